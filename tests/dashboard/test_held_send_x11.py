@@ -17,7 +17,9 @@ does not answer while its save waits:
   next is stored once among the new jobs;
 - the hold ending within the wait while the next job comes in: each is
   stored once, where it belongs.
-Then the job manager's editor is saved while the database is held past
+Then a job is deleted in the job manager's list while the database is held
+past every wait: the refusal is told and the job stays stored. Then the
+job manager's editor is saved while the database is held past
 every wait and the window's close button is clicked meanwhile: the refusal
 is told, the close asks about the edit ("Unsaved Changes") and that
 question, which blocks the other windows, stays above the message of the
@@ -64,6 +66,9 @@ SEND = (171, 26)
 EDITOR_SAVE = (723, 634)
 EDITOR_NAME = (480, 70)
 JOBS_TAB = (219, 32)
+# "Delete Job" above the list, which asks first.
+DELETE_JOB = (242, 151)
+CONFIRM = "Delete Confirmation"
 FIRST_ROW = (627, 251)
 # Within the programs' wait for a busy database (10 s).
 SHORT_HOLD_SECONDS = 4
@@ -256,11 +261,27 @@ with programs:
         jobs.append(name)
         expect_stored(jobs, [], "the last job sent on")
 
-        what = "the job manager closed while its save is refused"
         jm_window, jm = wait_for(drawn("Talvex Job Manager"), 60, "the job manager comes forward")
         give_keyboard(jm_window)
         wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard")
         click(jm.x + JOBS_TAB[0], jm.y + JOBS_TAB[1])
+
+        what = "a job deleted while the database is held past every wait"
+        click(jm.x + FIRST_ROW[0], jm.y + FIRST_ROW[1])
+        holder = hold_the_database()
+        click(jm.x + DELETE_JOB[0], jm.y + DELETE_JOB[1])
+        wait_for(lambda: shown_window(CONFIRM), 60, "%s: the delete is asked about" % what)
+        press_button(CONFIRM, 138, 24, "Yes")
+        wait_for(lambda: shown_window(REFUSED), 120, "%s: the refused delete is told" % what)
+        assert stored() == (jobs, []), "%s: stored %s" % (what, stored())
+        release(holder)
+        holder = None
+        press_button(REFUSED, 50, 25, "OK")
+        time.sleep(QUIET_SECONDS)
+        assert stored() == (jobs, []), "%s: stored %s" % (what, stored())
+        print("ok: %s: kept %s" % (what, stored()))
+
+        what = "the job manager closed while its save is refused"
         end = time.monotonic() + 60
         while not editor_shown(jm):
             assert time.monotonic() < end, "%s: the editor does not open" % what
