@@ -269,8 +269,15 @@ void MessageDialog::raiseOpenMessages()
     const QList<MessageDialogPrivate *> shown = shownMessageWindows();
     for (MessageDialogPrivate *dialog : shown)
         dialog->raise();
-    if (!shown.isEmpty())
+    // A question waiting for its answer blocks the other messages: it goes
+    // on top, where its buttons take clicks.
+    QWidget *asking = QApplication::activeModalWidget();
+    if (asking && asking->isVisible()) {
+        asking->raise();
+        asking->activateWindow();
+    } else if (!shown.isEmpty()) {
         shown.last()->activateWindow();
+    }
 }
 
 int MessageDialog::messagesShown()

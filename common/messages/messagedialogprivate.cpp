@@ -1,6 +1,7 @@
 #include "common/messages/messagedialogprivate.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
 #include <QDialogButtonBox>
@@ -237,10 +238,21 @@ void MessageDialogPrivate::showEvent(QShowEvent *event)
     // screen, that is when the events queued before it have run.
     QPointer<MessageDialogPrivate> self = this;
     QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible()) {
-            self->raise();
-            self->activateWindow();
+        if (!self || !self->isVisible())
+            return;
+        self->raise();
+        // A question waiting for its answer blocks every other window: a
+        // message that came while it waits (told from the question's own
+        // loop) takes no click until the question is answered. The
+        // question stays above it and keeps the keyboard, or its buttons
+        // would be hidden behind buttons that do nothing.
+        QWidget *asking = QApplication::activeModalWidget();
+        if (asking && asking != self && !self->isModal()) {
+            asking->raise();
+            asking->activateWindow();
+            return;
         }
+        self->activateWindow();
     });
 }
 
