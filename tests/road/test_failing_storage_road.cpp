@@ -44,6 +44,7 @@
 
 #include <csignal>
 #include <mutex>
+#include <iostream>
 #include <random>
 
 using namespace RoadSteps;
@@ -563,6 +564,91 @@ TEST(FailingStorageRoad, AJobManagerEndedInTheSaveOfAJobOfSeveralPagesLeavesEver
     }
     EXPECT_TRUE(anyBefore) << "no end came before the save was stored";
     EXPECT_TRUE(anySaved) << "no end came after the save was stored";
+}
+
+// A job whose drawing holds a picture of many megabytes, edited (nudged,
+// renamed) in another job manager over the road's job database, which is
+// ended inside its save: by the kernel at its first write past a third, four
+// thirds and twice the drawing's pages of the log, and by SIGKILL at times
+// up to well past the click. After each end the database is sound, the job is
+// whole as before or as saved (the saved name only with the moved frame and
+// the picture whole), no rows are left over; this job manager
+// opens it and shows the name stored, and the dashboard takes the next
+// print.
+TEST(FailingStorageRoad, AJobManagerKilledInTheSaveOfADrawingOfManyMegabytesLeavesItWhole)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(slowSavingJob(QStringLiteral("bigkill"), job, &jobId, true));
+    const StoredJobState first = storedJob(jobId);
+    ASSERT_GT(first.drawing.size(), 4 << 20);
+    const QString picture = QStringLiteral("bigkill-picture");
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const qint64 pages = first.drawing.size() / (logFrame() - 24);
+    struct Try {
+        QString end;
+        qint64 room;
+    };
+    // The log takes the new drawing's pages and as many again for the old
+    // one's, which SQLite zeroes as it frees them.
+    const Try tries[] = {{QStringLiteral("room"), roomForPages(int(pages / 3))},
+                         {QStringLiteral("room"), roomForPages(int(pages * 4 / 3))},
+                         {QStringLiteral("room"), roomForPages(int(pages * 2 + 64))},
+                         {QStringLiteral("kill:40000"), 0},
+                         {QStringLiteral("kill:120000"), 0},
+                         {QStringLiteral("kill:200000"), 0},
+                         {QStringLiteral("kill:1500000"), 0}};
+    StoredJobState before = first;
+    QRectF frame = job.frame;
+    int n = 0;
+    bool anyBefore = false, anySaved = false;
+    for (const Try &t : tries) {
+        SCOPED_TRACE(t.end.toStdString() + " " + std::to_string(t.room));
+        const QString newName = first.name + QStringLiteral(", big try %1").arg(++n);
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        ChildEnd end;
+        ASSERT_TRUE(runSaveChild(jobId, newName, -1, t.end, t.room, &end));
+        EXPECT_TRUE(end.killed) << "exit code " << end.exitCode;
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const StoredJobState now = storedJob(jobId);
+        const QRectF stroked = drawingBounds(now.drawing, job.stroked);
+        const bool asSaved = now.name == newName && sameRect(stroked, frame.translated(end.nudged * 72.0, 0), 0.5)
+                             && imageIds(now.drawing).contains(picture) && now.drawing.size() > (4 << 20);
+        EXPECT_TRUE(now == before || asSaved)
+            << "half stored: name \"" << now.name.toStdString() << "\", frame " << inches(stroked) << " (was "
+            << inches(frame) << ", moved by " << end.nudged << " in), drawing of " << now.drawing.size() << " bytes";
+        if (end.saved) {
+            EXPECT_TRUE(asSaved) << "reported as saved, but stores \"" << now.name.toStdString() << "\"";
+        }
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
+        if (::testing::Test::HasFailure())
+            return;
+        std::cout << "[figures] " << t.end.toStdString() << " " << t.room << ": "
+                  << (now == before ? "as before" : "as saved") << (end.saved ? ", told saved" : "") << std::endl;
+        anyBefore = anyBefore || (now == before && end.nudged > 0);
+        anySaved = anySaved || (asSaved && !(now == before));
+        if (asSaved) {
+            before = now;
+            frame = stroked;
+        }
+    }
+    EXPECT_TRUE(anyBefore) << "no end came inside the save";
+    EXPECT_TRUE(anySaved) << "no end came after the save was stored";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *name = findItem(editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), before.name);
+    op.d.closeAll();
+    const StoredJob next = printPostScriptIntoTheSuite(QStringLiteral("afterbigkill.ps"), drawingOnLetter(),
+                                                       QStringLiteral("after the big kill"));
+    EXPECT_GT(next.id, 0) << RoadShared::dashboardOutput().right(3000).toStdString();
+    ASSERT_STORAGE_ROAD_READY();
 }
 
 // Two job managers over the road's job database with one job open in their
