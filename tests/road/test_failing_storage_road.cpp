@@ -320,9 +320,10 @@ namespace {
 // The job manager killed inside a save: another job manager over the road's
 // job database saves an edited job (drawing nudged, name changed) and is
 // ended by the kernel at its first write past the room given, one page more
-// at each try (in the middle of each page of the save's write), and at last
-// right after the save reported itself made. After each end the stored job
-// is whole, as before or as saved, and listed once; this job manager, which
+// at each try (in the middle of each page of the save's write, or of its
+// copy from the log into the file once committed), and at last right after
+// the save reported itself made. After each end the stored job is whole, as
+// before or as saved, and listed once; this job manager, which
 // opens the job afterwards, shows it as stored and Quick Print sends that.
 TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSaved)
 {
@@ -340,9 +341,12 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
     const int sameName = RoadShared::sql(listed).toInt();
 
     bool saved = false;
+    // Stored whole as saved, and ended before it could report so (in the
+    // copy of the commit from the log into the file).
+    bool storedUntold = false;
     double nudged = 0;
     int killedInside = 0;
-    for (int pages = 0; pages < 24 && !saved; ++pages) {
+    for (int pages = 0; pages < 24 && !saved && !storedUntold; ++pages) {
         SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
         ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
         ASSERT_TRUE(savedAndKilled(jobId, newName, roomForPages(pages), &saved, &nudged));
@@ -360,13 +364,14 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
         }
         EXPECT_EQ(RoadShared::sql(listed).toInt(), sameName) << "the job is listed twice or not at all";
         EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
-        if (!saved)
+        storedUntold = !saved && asSaved;
+        if (!saved && !asSaved)
             ++killedInside;
         if (::testing::Test::HasFailure())
             return;
     }
     ASSERT_GT(killedInside, 0) << "never killed inside the save";
-    ASSERT_TRUE(saved) << "not saved with room for 24 pages";
+    ASSERT_TRUE(saved || storedUntold) << "not saved with room for 24 pages";
     ASSERT_GT(nudged, 0.0);
 
     // Opened again here: shown as stored, and printed as shown.
