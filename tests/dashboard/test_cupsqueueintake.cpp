@@ -3676,6 +3676,10 @@ INSTANTIATE_TEST_SUITE_P(RunningOrKilled, CupsQueueIntakeFullDisk, ::testing::Bo
                              return std::string(info.param ? "KilledWhileFull" : "Running");
                          });
 
+namespace {
+QString sqliteWithin2s(const QString &statements);
+} // namespace
+
 // The dashboard's data folder on a small disk that is full while a job is on
 // show in the incoming dialog and more jobs come in (none can be written,
 // and CUPS sends them again): the job on show would be filed among the
@@ -3704,6 +3708,10 @@ TEST_F(CupsQueueIntake, SavesRefusedByAFullDatabaseAsJobsComeInAreToldOnce)
     const QString shown = QStringLiteral("On show as the disk fills");
     lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("shown.ps"), linesJob(shown, 2)));
     ASSERT_EVENTUALLY(auditedJobs().count(shown) == 1, 120000) << output().right(3000).toStdString();
+    // The log emptied first: each commit is copied into the file at once,
+    // and the log is then written again from its start, so that the room it
+    // already has would take the next saves on a full disk.
+    ASSERT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")).toStdString(), "0|0|0");
     const QString filler = data + QStringLiteral("filler");
     {
         QFile f(filler);
