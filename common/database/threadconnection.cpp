@@ -158,6 +158,23 @@ struct OpenedFile {
     // When a connection opened for reading only last asked whether the file
     // can be written again.
     std::chrono::steady_clock::time_point writableLookedAt;
+    // The write-ahead log the connection writes to, as its path named it
+    // once the connection had opened it. SQLite keeps the log it opened for
+    // as long as the connection is open: removed (or replaced) at its path,
+    // what the connection commits goes to a file no other connection
+    // opened since reads, and they fail every read of what the shared index
+    // says is in the log.
+    QByteArray logPath;
+    bool logKnown = false;
+    dev_t logDevice = 0;
+    ino_t logInode = 0;
+    // A commit was refused because the log at its path is shorter than the
+    // shared index says (emptied, or cut): looked at again between
+    // transactions.
+    bool logCut = false;
+    bool logTold = false;
+    // When its log was last to be settled (see settleLog).
+    std::chrono::steady_clock::time_point settleAskedAt;
 };
 
 // Commits refused so far by any connection: a connection that sees a new one
@@ -183,12 +200,111 @@ AtItsPath whatIsAtItsPath(const OpenedFile &file)
     return errno == ENOENT || errno == ENOTDIR ? AtItsPath::Gone : AtItsPath::Same;
 }
 
+// Whether the connection has a write-ahead log open now.
+bool logOpen(sqlite3 *connection)
+{
+    sqlite3_file *log = nullptr;
+    return connection && sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK
+           && log && log->pMethods;
+}
+
+// Notes the log the connection writes to, once it has one open (in the log's
+// mode, from its first read on).
+
+void noteLog(OpenedFile &file)
+{
+    if (!logOpen(file.connection)) {
+        // None open (yet, or no longer): SQLite opens the one at the path
+        // with its next read.
+        file.logKnown = false;
+        return;
+    }
+    struct stat log {};
+    if (file.logKnown || ::stat(file.logPath.constData(), &log) != 0)
+        return;
+    file.logDevice = log.st_dev;
+    file.logInode = log.st_ino;
+    file.logKnown = true;
+}
+
+// The connection's log is no longer the file at its path: removed, or
+// another file put there.
+bool logMoved(OpenedFile &file)
+{
+    noteLog(file);
+    if (!file.logKnown)
+        return false;
+    struct stat now {};
+    if (::stat(file.logPath.constData(), &now) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    return now.st_dev != file.logDevice || now.st_ino != file.logInode;
+}
+
+// How long the log must be for the frames that the shared index says it
+// holds (read from the index as the connection has it mapped), 0 when that
+// cannot be told.
+qint64 indexedLogSize(sqlite3 *connection)
+{
+    sqlite3_file *main = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &main) != SQLITE_OK || !main
+        || !main->pMethods || main->pMethods->iVersion < 2 || !main->pMethods->xShmMap)
+        return 0;
+    void volatile *region = nullptr;
+    if (main->pMethods->xShmMap(main, 0, 32768, 0, &region) != SQLITE_OK || !region)
+        return 0;
+    // The index's header: whether it is set up (byte 12), the page size
+    // (16 bits at 14; 1 for 65536) and the last frame of the log (32 bits at
+    // 16), in this machine's byte order.
+    const auto *header = static_cast<const volatile unsigned char *>(region);
+    if (header[12] == 0)
+        return 0;
+    quint16 page = 0;
+    quint32 frames = 0;
+    unsigned char bytes[6];
+    for (int i = 0; i < 6; ++i)
+        bytes[i] = header[14 + i];
+    std::memcpy(&page, bytes, 2);
+    std::memcpy(&frames, bytes + 2, 4);
+    const qint64 pageSize = page == 1 ? 65536 : page;
+    return frames == 0 ? 0 : 32 + qint64(frames) * (24 + pageSize);
+}
+
+// The log at its path is the connection's own but holds fewer frames than
+// the shared index says (emptied or cut by another hand): what was only in
+// it is lost, and a frame written now would land past a hole that a later
+// checkpoint copies into the file as pages of zeros. Exact only while the
+// connection holds the write lock (no frames added meanwhile).
+bool logCutShort(OpenedFile &file, sqlite3 *connection)
+{
+    struct stat now {};
+    if (!file.logKnown || ::stat(file.logPath.constData(), &now) != 0)
+        return false;
+    return now.st_size < indexedLogSize(connection);
+}
+
 // The commit hook of a connection: non-zero turns the commit into a rollback.
 int refuseCommitOnceMoved(void *arg)
 {
     auto *file = static_cast<OpenedFile *>(arg);
-    if (whatIsAtItsPath(*file) == AtItsPath::Same)
-        return 0;
+    if (whatIsAtItsPath(*file) == AtItsPath::Same) {
+        const bool moved = logMoved(*file);
+        const bool cut = !moved && logCutShort(*file, file->connection);
+        if (!moved && !cut)
+            return 0;
+        ++refusedCommits;
+        file->logCut = file->logCut || cut;
+        if (!file->logTold) {
+            file->logTold = true;
+            qCritical().noquote()
+                << (moved ? QStringLiteral("The write-ahead log %1 of the database was removed or replaced while "
+                                           "it was open; nothing is stored until the database is opened anew.")
+                          : QStringLiteral("The write-ahead log %1 of the database holds less than its index says "
+                                           "(it was emptied or cut while it was open); what was only in it is "
+                                           "lost, and nothing is stored until it is set right."))
+                       .arg(QString::fromLocal8Bit(file->logPath));
+        }
+        return 1;
+    }
     ++refusedCommits;
     if (!file->told) {
         file->told = true;
@@ -245,18 +361,113 @@ bool writableAgain(OpenedFile &file, bool now)
     return writable;
 }
 
+// The connection's log, while its file is the one at its path, is no longer
+// the log at its path, or a commit found it shorter than the index says.
+// Asked as often as `now` asks, else once a second at most.
+bool logToSettle(OpenedFile &file, bool now)
+{
+    constexpr auto kLookEvery = std::chrono::seconds(1);
+    const auto at = std::chrono::steady_clock::now();
+    if (!now && at - file.settleAskedAt < kLookEvery)
+        return false;
+    if (whatIsAtItsPath(file) != AtItsPath::Same || !(file.logCut || logMoved(file)))
+        return false;
+    file.settleAskedAt = at;
+    return true;
+}
+
+// The shared index describes the connection's own log: it holds frames the
+// index counts (its salt is the index's, and it is long enough for them).
+bool ownLogIndexed(sqlite3 *connection)
+{
+    sqlite3_file *main = nullptr;
+    sqlite3_file *log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &main) != SQLITE_OK
+        || sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !main
+        || !log || !log->pMethods || !main->pMethods || main->pMethods->iVersion < 2)
+        return false;
+    sqlite3_int64 size = 0;
+    unsigned char header[32] = {};
+    if (log->pMethods->xFileSize(log, &size) != SQLITE_OK || size < 32
+        || log->pMethods->xRead(log, header, sizeof header, 0) != SQLITE_OK)
+        return false;
+    void volatile *region = nullptr;
+    if (main->pMethods->xShmMap(main, 0, 32768, 0, &region) != SQLITE_OK || !region)
+        return false;
+    const auto *index = static_cast<const volatile unsigned char *>(region);
+    // The salt: bytes 16 to 23 of the log's header, 32 to 39 of the index's.
+    for (int i = 0; i < 8; ++i) {
+        if (index[32 + i] != header[16 + i])
+            return false;
+    }
+    const qint64 needed = indexedLogSize(connection);
+    return needed > 0 && size >= needed;
+}
+
+// Copies what the log holds into the file through the connection's own log
+// (the only way left to a log removed at its path) and empties it, the
+// index with it, so that connections opened anew on the log now at the path
+// find the index in step with it, and those still on the old one read no
+// stale frame from it. False when not all could be copied: a reader of an
+// older state past the busy wait, or frames no longer in the log (a log
+// emptied or cut): the connection is kept, its commits refused. Between
+// transactions only.
+bool settleLog(sqlite3 *connection, bool moved)
+{
+    if (moved) {
+        // Its log is not the file at the path: never copied into the file
+        // as this connection closes (the index may describe another log).
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (!ownLogIndexed(connection))
+            return true; // nothing of it the index counts: let go of it
+    }
+    // A reader keeping it back is waited for a moment only (this runs as
+    // queries are made): it is tried again a second later.
+    sqlite3_busy_timeout(connection, 250);
+    sqlite3_stmt *statement = nullptr;
+    bool whole = false;
+    if (sqlite3_prepare_v2(connection, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        whole = sqlite3_column_int(statement, 0) == 0;
+    const QString error = whole ? QString() : QString::fromUtf8(sqlite3_errmsg(connection));
+    sqlite3_finalize(statement);
+    sqlite3_busy_handler(connection, busyWait, nullptr);
+    // Told once, and again once a minute of tries.
+    static std::atomic<quint64> refused{0};
+    if (!whole && refused++ % 60 == 0)
+        qWarning() << "The write-ahead log of the database could not be copied into it yet; nothing is stored until "
+                      "it is:"
+                   << sqlite3_db_filename(connection, "main") << error;
+    return whole;
+}
+
+// The connection's log is no longer the one at its path.
+bool logMovedOf(sqlite3 *connection)
+{
+    std::lock_guard<std::mutex> lock(openedFilesMutex);
+    const auto it = openedFiles().find(connection);
+    return it != openedFiles().end() && logMoved(*it->second);
+}
+
+enum class Follow { No, Reopen, SettleLogFirst };
+
 // Another file than the connection's own is at its path now, or its file
-// opened for reading only can be written again, and the connection is
-// between transactions: it may be opened again on the file at its path.
-bool replacedOrWritableBetweenTransactions(const QSqlDatabase &db)
+// opened for reading only can be written again, or its log is no longer
+// the one at its path (or found cut short), and the connection is between
+// transactions: it may be opened again on the file at its path (its log
+// settled first).
+Follow replacedOrWritableBetweenTransactions(const QSqlDatabase &db)
 {
     sqlite3 *connection = handleOf(db);
     if (!connection || !sqlite3_get_autocommit(connection))
-        return false;
+        return Follow::No;
     std::lock_guard<std::mutex> lock(openedFilesMutex);
     const auto it = openedFiles().find(connection);
-    return it != openedFiles().end()
-           && (whatIsAtItsPath(*it->second) == AtItsPath::Replaced || writableAgain(*it->second, false));
+    if (it == openedFiles().end())
+        return Follow::No;
+    if (whatIsAtItsPath(*it->second) == AtItsPath::Replaced || writableAgain(*it->second, false))
+        return Follow::Reopen;
+    return logToSettle(*it->second, false) ? Follow::SettleLogFirst : Follow::No;
 }
 } // namespace
 
@@ -281,6 +492,12 @@ void ThreadConnection::refuseCommitsOnceMoved(const QSqlDatabase &db)
         return;
     file->device = opened.st_dev;
     file->inode = opened.st_ino;
+    file->logPath = file->path + "-wal";
+    // A first read opens the log (in the log's mode), which is noted then.
+    // (The file's header is never read by a descriptor of ours here: closing
+    // it would drop this process's locks on the file.)
+    sqlite3_exec(connection, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    noteLog(*file);
     file->lookedAt = std::chrono::steady_clock::now();
     file->refusalsSeen = refusedCommits.load();
     OpenedFile *kept = file.get();
@@ -375,6 +592,13 @@ void ThreadConnection::prepareOpened(const QSqlDatabase &db)
 {
     waitWhenBusy(db);
     addTextFunctions(db);
+    // What each commit adds to the write-ahead log is copied into the file
+    // right after it (as far as no reader of an older state keeps it back;
+    // never waiting for one), not once the log holds a thousand pages: a
+    // log removed or emptied by another hand then loses nothing told
+    // stored, and readers find everything in the file.
+    if (sqlite3 *connection = handleOf(db))
+        sqlite3_wal_autocheckpoint(connection, 1);
     refuseCommitsOnceMoved(db);
 }
 
@@ -384,23 +608,25 @@ namespace {
 // another file than its own is at its path now, or its file opened for
 // reading only can be written again. Cheap until then: no look at the file
 // and no walk over the statements for every query.
-bool dueAndReplaced(sqlite3 *connection, bool now)
+Follow dueAndReplaced(sqlite3 *connection, bool now)
 {
     constexpr auto kLookEvery = std::chrono::seconds(1);
     std::lock_guard<std::mutex> lock(openedFilesMutex);
     const auto it = openedFiles().find(connection);
     if (it == openedFiles().end())
-        return false;
+        return Follow::No;
     OpenedFile &file = *it->second;
     if (writableAgain(file, now))
-        return true;
+        return Follow::Reopen;
     const quint64 refusals = refusedCommits.load();
     const auto at = std::chrono::steady_clock::now();
     if (!now && file.refusalsSeen == refusals && at - file.lookedAt < kLookEvery)
-        return false;
+        return Follow::No;
     file.refusalsSeen = refusals;
     file.lookedAt = at;
-    return whatIsAtItsPath(file) == AtItsPath::Replaced;
+    if (whatIsAtItsPath(file) == AtItsPath::Replaced)
+        return Follow::Reopen;
+    return logToSettle(file, now) ? Follow::SettleLogFirst : Follow::No;
 }
 
 // A statement of the connection is part way through its rows (stepped, not
@@ -420,13 +646,19 @@ void ThreadConnection::followReplacedFile(const QSqlDatabase &base, Look look)
     if (!base.isOpen() || !base.driver() || base.driver()->thread() != QThread::currentThread())
         return; // another thread's clone follows in forCurrentThread
     sqlite3 *connection = handleOf(base);
-    if (!connection || !sqlite3_get_autocommit(connection) || !dueAndReplaced(connection, look == Look::Now))
+    if (!connection || !sqlite3_get_autocommit(connection))
+        return;
+    const Follow follow = dueAndReplaced(connection, look == Look::Now);
+    if (follow == Follow::No)
         return;
     if (holdsLiveStatement(connection))
         return; // looked at again a second later
+    if (follow == Follow::SettleLogFirst && !settleLog(connection, logMovedOf(connection)))
+        return; // looked at again a second later, its commits refused meanwhile
     // Closing ends every statement prepared on it (their holders prepare
     // them again on the new handle); nothing is left uncommitted.
-    qWarning() << "The database file was replaced or can be written again; opening it anew:" << base.databaseName();
+    qWarning() << "The database file or its log was replaced, or the file can be written again; opening it anew:"
+               << base.databaseName();
     QSqlDatabase db = base;
     db.close();
     keepCompanionsWritable(db.databaseName());
@@ -452,12 +684,19 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
         closeAndRemove(name);
         clones.names.remove(name);
     }
-    if (QSqlDatabase::contains(name) && clones.names.contains(name)
-        && replacedOrWritableBetweenTransactions(QSqlDatabase::database(name, false))) {
+    const Follow follow = QSqlDatabase::contains(name) && clones.names.contains(name)
+                              ? replacedOrWritableBetweenTransactions(QSqlDatabase::database(name, false))
+                              : Follow::No;
+    if (follow == Follow::Reopen
+        || (follow == Follow::SettleLogFirst
+            && settleLog(handleOf(QSqlDatabase::database(name, false)),
+                         logMovedOf(handleOf(QSqlDatabase::database(name, false)))))) {
         // Its file was replaced by another at its path (a copy put back), or
-        // can be written again: what this thread writes from now on goes to
-        // the file at the path.
-        qWarning() << "The database file was replaced or can be written again; opening it anew:"
+        // can be written again, or its log is no longer the one at the path
+        // (settled into the file first): what this thread writes from now on
+        // goes to the file and log at the path.
+        qWarning() << "The database file or its log was replaced, or the file can be written again; opening it "
+                      "anew:"
                    << base.databaseName();
         closeAndRemove(name);
         clones.names.remove(name);

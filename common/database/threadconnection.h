@@ -38,6 +38,10 @@ public:
     // Makes every later commit of an open connection fail (rolled back) once
     // its file is no longer the one at its path (removed, or replaced by
     // another): what it wrote would reach no program that opens the path.
+    // The same once its write-ahead log is no longer the one at its path, or
+    // is shorter than the log's shared index says (emptied or cut by another
+    // hand): every other connection opened since would fail to read it, and
+    // frames written past the gap would be copied into the file with it.
     static void refuseCommitsOnceMoved(const QSqlDatabase &db);
     // For the base connection on the thread that opened it, between
     // transactions: once its file was replaced by another at its path (a
@@ -48,7 +52,11 @@ public:
     // way through its rows. Statements prepared on it before then read as
     // ended (QueryExecuter prepares them again). The same for a connection
     // opened for reading only once its file can be written again (looked
-    // at as a transaction begins, else once a second).
+    // at as a transaction begins, else once a second). The same for a
+    // connection (a clone too) whose log is no longer the one at its path,
+    // or was found cut short by a refused commit: what its log holds is first
+    // copied into the file and the log emptied (kept, its commits refused,
+    // until that gets through).
     enum class Look { WhenDue, Now };
     static void followReplacedFile(const QSqlDatabase &base, Look look = Look::WhenDue);
     // SQLite makes the write-ahead log and shared index of a database file
@@ -62,7 +70,8 @@ public:
     // once it can be written, this user's own companions that cannot are
     // given the file's mode.
     static void keepCompanionsWritable(const QString &path);
-    // All of the above, for a connection just opened.
+    // All of the above, for a connection just opened, and a checkpoint of
+    // the write-ahead log after each of its commits.
     static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;
 };

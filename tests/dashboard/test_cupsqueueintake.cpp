@@ -3676,6 +3676,10 @@ INSTANTIATE_TEST_SUITE_P(RunningOrKilled, CupsQueueIntakeFullDisk, ::testing::Bo
                              return std::string(info.param ? "KilledWhileFull" : "Running");
                          });
 
+namespace {
+QString sqliteWithin2s(const QString &statements);
+} // namespace
+
 // The dashboard's data folder on a small disk that is full while a job is on
 // show in the incoming dialog and more jobs come in (none can be written,
 // and CUPS sends them again): the job on show would be filed among the
@@ -3704,6 +3708,10 @@ TEST_F(CupsQueueIntake, SavesRefusedByAFullDatabaseAsJobsComeInAreToldOnce)
     const QString shown = QStringLiteral("On show as the disk fills");
     lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("shown.ps"), linesJob(shown, 2)));
     ASSERT_EVENTUALLY(auditedJobs().count(shown) == 1, 120000) << output().right(3000).toStdString();
+    // The log emptied first: each commit is copied into the file at once,
+    // and the log is then written again from its start, so that the room it
+    // already has would take the next saves on a full disk.
+    ASSERT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")).toStdString(), "0|0|0");
     const QString filler = data + QStringLiteral("filler");
     {
         QFile f(filler);
@@ -4632,4 +4640,88 @@ TEST_F(CupsQueueIntake, JobsKeptWhileALongReadFilledTheDiskAreStoredOnceTheReade
     }
     EXPECT_EQ(stored.size(), printed.size());
     EXPECT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")).toStdString(), "0|0|0");
+}
+
+namespace {
+// The job database's write-ahead log holds no frame that is not also in the
+// file (its shared index says so), read as another program would.
+bool logCopiedIntoTheFile()
+{
+    QFile index(DatabaseNames::jobDatabasePath() + QStringLiteral("-shm"));
+    if (!index.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = index.read(100);
+    if (bytes.size() < 100)
+        return false;
+    quint32 frames = 0, copied = 0;
+    std::memcpy(&frames, bytes.constData() + 16, 4);
+    std::memcpy(&copied, bytes.constData() + 96, 4);
+    return frames == copied;
+}
+} // namespace
+
+// The job database's write-ahead log removed, or emptied, by another hand
+// (a clean-up) under the running dashboard and the job manager it opened,
+// both of which have it open. A print stored before is in the file
+// afterwards; the print after it is completed by CUPS only once it is in the
+// file; a program that opens the file afterwards reads both (no "disk I/O
+// error"), the file is sound, and a further print is stored as well. (The
+// dashboard went on committing into the removed log, which no program
+// opening the file read, every one of them failing its reads on the
+// missing frames; into an emptied log it wrote frames past the gap, which
+// the checkpoint copied into the file as pages of zeros: "file is not a
+// database" for good.)
+TEST_F(CupsQueueIntake, PrintsBeforeAndAfterTheLogIsRemovedOrEmptiedAreStoredInTheFile)
+{
+    startDashboard({QStringLiteral("--open-jm")});
+    waitForDashboard();
+    auditStoredJobs();
+    const QString jobManager = binary(QStringLiteral("job-manager/TalvexJobManager"));
+    ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
+    const QByteArray log = QFile::encodeName(DatabaseNames::jobDatabasePath() + QStringLiteral("-wal"));
+    const auto printed = [&](const QString &title, int lines) {
+        const int job = lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, lines)));
+        EXPECT_GT(job, 0);
+        return job;
+    };
+    const struct {
+        const char *what;
+        bool emptied;
+    } cases[] = {{"removed", false}, {"emptied", true}};
+    int lines = 0;
+    QMap<QString, int> expected;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = QStringLiteral("Before the log is %1").arg(QLatin1String(c.what));
+        const int first = printed(before, ++lines);
+        expected.insert(before, lines);
+        ASSERT_EVENTUALLY(jobEnd(first) == QLatin1String("completed"), 120000) << output().right(3000).toStdString();
+        ASSERT_EQ(auditedJobs().value(before), lines);
+        // Everything told stored is in the file by now, not only in the log,
+        // as the log's shared index tells: the frames copied into the file
+        // (bytes 96 to 99) are all of those in the log (16 to 19).
+        EXPECT_TRUE(QTest::qWaitFor(logCopiedIntoTheFile, 60000)) << output().right(3000).toStdString();
+        ASSERT_EQ(c.emptied ? ::truncate(log.constData(), 0) : ::unlink(log.constData()), 0) << std::strerror(errno);
+        const QString after = QStringLiteral("After the log is %1").arg(QLatin1String(c.what));
+        const int second = printed(after, ++lines);
+        expected.insert(after, lines);
+        ASSERT_EVENTUALLY(!jobEnd(second).isEmpty(), 180000) << output().right(3000).toStdString();
+        EXPECT_EQ(jobEnd(second), QStringLiteral("completed")) << output().right(3000).toStdString();
+        // Read by a program opened now, as the file and log at the path are.
+        EXPECT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA integrity_check;")).toStdString(), "ok")
+            << output().right(3000).toStdString();
+        const QMultiMap<QString, int> stored = auditedJobs();
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(stored.values(it.key()), QList<int>{it.value()}) << it.key().toStdString();
+        EXPECT_EQ(processesOf(jobManager).size(), 1);
+    }
+    const int last = printed(QStringLiteral("Once the log is sound"), ++lines);
+    ASSERT_EVENTUALLY(jobEnd(last) == QLatin1String("completed"), 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(auditedJobs().values(QStringLiteral("Once the log is sound")), QList<int>{lines});
+    EXPECT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA integrity_check;")).toStdString(), "ok");
+    EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    // Neither the dashboard nor the job manager failed a read meanwhile.
+    EXPECT_FALSE(output().contains("disk I/O error")) << output().right(6000).toStdString();
+    for (const qint64 pid : processesOf(jobManager))
+        ::kill(pid_t(pid), SIGTERM);
 }

@@ -155,6 +155,11 @@ void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, 
 // That drawing printed in and made a job of the library with an engrave
 // process for its filled and a vector process for its stroked paths.
 void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId);
+// The road's drawing printed in as `name` and made a job of the library with
+// a big picture in its square, which every save encodes anew: a save of it
+// takes a while. Noisy, the picture is of pixels at random (its file as large
+// as its pixels: some eight megabytes).
+void slowSavingJob(const QString &name, DrawnJob &job, int *jobId, bool noisy = false);
 int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
                   const QStringList &stroked);
 int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes);

@@ -39,6 +39,8 @@
 #include "tests/support/keysinwindow.h"
 
 #include <QBuffer>
+
+#include <random>
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
@@ -2139,22 +2141,21 @@ TEST(EditPrintRoad, AnEditAndANameAnsweredSaveAtCancelAreInTheListsPrint)
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
 }
 
-namespace {
-
 // The road's drawing printed in as `name` and made a job of the library with
 // a big picture in its square, which every save encodes anew: a save of it
 // takes a while.
-void slowSavingJob(const QString &name, DrawnJob &job, int *jobId)
+void RoadSteps::slowSavingJob(const QString &name, DrawnJob &job, int *jobId, bool noisy)
 {
     ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(name + QStringLiteral(".ps"), name, job, drawingOnLetter()));
     QByteArray drawing = job.stored.drawing;
     const int pageEnd = drawing.indexOf("</page>");
     ASSERT_GT(pageEnd, 0) << drawing.left(2000).toStdString();
-    QImage picture(4000, 4000, QImage::Format_RGB32);
+    QImage picture(noisy ? 1400 : 4000, noisy ? 1400 : 4000, QImage::Format_RGB32);
+    std::mt19937 random(11);
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            line[x] = qRgb((x * 7 + y * 3) & 0xff, (x ^ y) & 0xff, (x * y) & 0xff);
+            line[x] = noisy ? QRgb(random()) : qRgb((x * 7 + y * 3) & 0xff, (x ^ y) & 0xff, (x * y) & 0xff);
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -2174,8 +2175,6 @@ void slowSavingJob(const QString &name, DrawnJob &job, int *jobId)
     *jobId = addLibraryJob(job.stored, drawing, job.filled, job.stroked);
     ASSERT_GT(*jobId, 0);
 }
-
-} // namespace
 
 // A job whose save takes a while (a big picture in its square, encoded anew
 // by every save) moved, its dialog closed with Cancel and the changes saved

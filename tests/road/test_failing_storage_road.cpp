@@ -44,6 +44,7 @@
 
 #include <csignal>
 #include <mutex>
+#include <iostream>
 #include <random>
 
 using namespace RoadSteps;
@@ -319,9 +320,10 @@ namespace {
 // The job manager killed inside a save: another job manager over the road's
 // job database saves an edited job (drawing nudged, name changed) and is
 // ended by the kernel at its first write past the room given, one page more
-// at each try (in the middle of each page of the save's write), and at last
-// right after the save reported itself made. After each end the stored job
-// is whole, as before or as saved, and listed once; this job manager, which
+// at each try (in the middle of each page of the save's write, or of its
+// copy from the log into the file once committed), and at last right after
+// the save reported itself made. After each end the stored job is whole, as
+// before or as saved, and listed once; this job manager, which
 // opens the job afterwards, shows it as stored and Quick Print sends that.
 TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSaved)
 {
@@ -339,9 +341,12 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
     const int sameName = RoadShared::sql(listed).toInt();
 
     bool saved = false;
+    // Stored whole as saved, and ended before it could report so (in the
+    // copy of the commit from the log into the file).
+    bool storedUntold = false;
     double nudged = 0;
     int killedInside = 0;
-    for (int pages = 0; pages < 24 && !saved; ++pages) {
+    for (int pages = 0; pages < 24 && !saved && !storedUntold; ++pages) {
         SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
         ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
         ASSERT_TRUE(savedAndKilled(jobId, newName, roomForPages(pages), &saved, &nudged));
@@ -359,13 +364,14 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
         }
         EXPECT_EQ(RoadShared::sql(listed).toInt(), sameName) << "the job is listed twice or not at all";
         EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
-        if (!saved)
+        storedUntold = !saved && asSaved;
+        if (!saved && !asSaved)
             ++killedInside;
         if (::testing::Test::HasFailure())
             return;
     }
     ASSERT_GT(killedInside, 0) << "never killed inside the save";
-    ASSERT_TRUE(saved) << "not saved with room for 24 pages";
+    ASSERT_TRUE(saved || storedUntold) << "not saved with room for 24 pages";
     ASSERT_GT(nudged, 0.0);
 
     // Opened again here: shown as stored, and printed as shown.
@@ -563,6 +569,91 @@ TEST(FailingStorageRoad, AJobManagerEndedInTheSaveOfAJobOfSeveralPagesLeavesEver
     }
     EXPECT_TRUE(anyBefore) << "no end came before the save was stored";
     EXPECT_TRUE(anySaved) << "no end came after the save was stored";
+}
+
+// A job whose drawing holds a picture of many megabytes, edited (nudged,
+// renamed) in another job manager over the road's job database, which is
+// ended inside its save: by the kernel at its first write past a third, four
+// thirds and twice the drawing's pages of the log, and by SIGKILL at times
+// up to well past the click. After each end the database is sound, the job is
+// whole as before or as saved (the saved name only with the moved frame and
+// the picture whole), no rows are left over; this job manager
+// opens it and shows the name stored, and the dashboard takes the next
+// print.
+TEST(FailingStorageRoad, AJobManagerKilledInTheSaveOfADrawingOfManyMegabytesLeavesItWhole)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(slowSavingJob(QStringLiteral("bigkill"), job, &jobId, true));
+    const StoredJobState first = storedJob(jobId);
+    ASSERT_GT(first.drawing.size(), 4 << 20);
+    const QString picture = QStringLiteral("bigkill-picture");
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const qint64 pages = first.drawing.size() / (logFrame() - 24);
+    struct Try {
+        QString end;
+        qint64 room;
+    };
+    // The log takes the new drawing's pages and as many again for the old
+    // one's, which SQLite zeroes as it frees them.
+    const Try tries[] = {{QStringLiteral("room"), roomForPages(int(pages / 3))},
+                         {QStringLiteral("room"), roomForPages(int(pages * 4 / 3))},
+                         {QStringLiteral("room"), roomForPages(int(pages * 2 + 64))},
+                         {QStringLiteral("kill:40000"), 0},
+                         {QStringLiteral("kill:120000"), 0},
+                         {QStringLiteral("kill:200000"), 0},
+                         {QStringLiteral("kill:1500000"), 0}};
+    StoredJobState before = first;
+    QRectF frame = job.frame;
+    int n = 0;
+    bool anyBefore = false, anySaved = false;
+    for (const Try &t : tries) {
+        SCOPED_TRACE(t.end.toStdString() + " " + std::to_string(t.room));
+        const QString newName = first.name + QStringLiteral(", big try %1").arg(++n);
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        ChildEnd end;
+        ASSERT_TRUE(runSaveChild(jobId, newName, -1, t.end, t.room, &end));
+        EXPECT_TRUE(end.killed) << "exit code " << end.exitCode;
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const StoredJobState now = storedJob(jobId);
+        const QRectF stroked = drawingBounds(now.drawing, job.stroked);
+        const bool asSaved = now.name == newName && sameRect(stroked, frame.translated(end.nudged * 72.0, 0), 0.5)
+                             && imageIds(now.drawing).contains(picture) && now.drawing.size() > (4 << 20);
+        EXPECT_TRUE(now == before || asSaved)
+            << "half stored: name \"" << now.name.toStdString() << "\", frame " << inches(stroked) << " (was "
+            << inches(frame) << ", moved by " << end.nudged << " in), drawing of " << now.drawing.size() << " bytes";
+        if (end.saved) {
+            EXPECT_TRUE(asSaved) << "reported as saved, but stores \"" << now.name.toStdString() << "\"";
+        }
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
+        if (::testing::Test::HasFailure())
+            return;
+        std::cout << "[figures] " << t.end.toStdString() << " " << t.room << ": "
+                  << (now == before ? "as before" : "as saved") << (end.saved ? ", told saved" : "") << std::endl;
+        anyBefore = anyBefore || (now == before && end.nudged > 0);
+        anySaved = anySaved || (asSaved && !(now == before));
+        if (asSaved) {
+            before = now;
+            frame = stroked;
+        }
+    }
+    EXPECT_TRUE(anyBefore) << "no end came inside the save";
+    EXPECT_TRUE(anySaved) << "no end came after the save was stored";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *name = findItem(editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), before.name);
+    op.d.closeAll();
+    const StoredJob next = printPostScriptIntoTheSuite(QStringLiteral("afterbigkill.ps"), drawingOnLetter(),
+                                                       QStringLiteral("after the big kill"));
+    EXPECT_GT(next.id, 0) << RoadShared::dashboardOutput().right(3000).toStdString();
+    ASSERT_STORAGE_ROAD_READY();
 }
 
 // Two job managers over the road's job database with one job open in their
