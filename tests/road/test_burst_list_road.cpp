@@ -1828,7 +1828,11 @@ private:
     void send(int senders, int each)
     {
         std::vector<std::vector<QString>> files;
-        ASSERT_TRUE(writeSenderFiles(senders, each, QStringLiteral("Walk-%1").arg(m_index), twoPageJob, &files));
+        // A step that sends twice (a job wanted twice where none was
+        // stored) names its second sending apart.
+        const int again = m_sendsAt[m_index]++;
+        const QString prefix = QStringLiteral("Walk-%1").arg(m_index) + (again ? QString(QChar(QLatin1Char('a' + again))) : QString());
+        ASSERT_TRUE(writeSenderFiles(senders, each, prefix, twoPageJob, &files));
         QStringList queues = m_queues;
         if (m_random() % 2)
             std::rotate(queues.begin(), queues.begin() + 1, queues.end());
@@ -2257,6 +2261,7 @@ private:
     QStringList m_deleted;
     std::map<QString, QString> m_renamed; // a job's name as it came in, and as renamed
     std::set<size_t> m_removed;           // machines deleted
+    std::map<int, int> m_sendsAt;         // the sendings of each step
 };
 
 unsigned walkNumber(const char *variable, unsigned otherwise)
