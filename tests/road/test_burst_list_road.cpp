@@ -2012,9 +2012,10 @@ private:
     // A job manager of its own (another process, linked to the dashboard
     // as the job manager links) opens a copy of the library's job, nudges
     // its drawing and renames it; then it clicks Quick Print and is ended
-    // (SIGTERM, as at a logout), or clicks Save and is killed (SIGKILL) a
-    // moment later, in the middle of the save, or is killed before any
-    // click, in the middle of the edit. The job is stored as before or as
+    // (SIGTERM, as at a logout), or clicks Save and is killed in the middle
+    // of the save (at a write past a given size, or by SIGKILL as the save
+    // reports itself made), or is killed (SIGKILL) before any click, in the
+    // middle of the edit. The job is stored as before or as
     // saved (as before when killed mid-edit); a print, if one left, is of
     // the job as saved.
     void otherJobManager()
@@ -2027,9 +2028,12 @@ private:
         const QRectF frameBefore = drawingBounds(savedDrawing(id), m_library.stroked);
         enum class End { PrintTerm, KillMidSave, KillMidEdit };
         const End end = End(m_random() % 3);
-        const int killAfter = int(m_random() % 400) * 1000; // microseconds after the click on Save
+        // Killed in the middle of the save at its first write past that
+        // many bytes into a file (the database's pages, its journal, the
+        // drawing's copy), as the kernel ends a program at a full quota.
+        const int room = int(m_random() % 400000);
         const QString how = end == End::PrintTerm     ? QStringLiteral("prints it to %1 and is ended").arg(m_shop.names[int(m_current)])
-                            : end == End::KillMidSave ? QStringLiteral("clicks Save and is killed %1 ms later").arg(killAfter / 1000)
+                            : end == End::KillMidSave ? QStringLiteral("clicks Save and is killed at a write past %1 bytes").arg(room)
                                                       : QStringLiteral("is killed before it saves");
         told(QStringLiteral("a job manager of its own nudges %1, renames it %2, %3").arg(before, saved, how));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -2039,11 +2043,12 @@ private:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         const QString endArgument = end == End::PrintTerm     ? QStringLiteral("printterm")
-                                    : end == End::KillMidSave ? QStringLiteral("kill:%1").arg(killAfter)
+                                    : end == End::KillMidSave ? QStringLiteral("room")
                                                               : QStringLiteral("editkill");
         ChildProcesses::start(child,
                               qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"),
-                              {QString::number(id), saved, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("-1"), endArgument});
+                              {QString::number(id), saved, QStringLiteral("3"), QString::number(end == End::KillMidSave ? room : 0),
+                               QStringLiteral("-1"), endArgument});
         ASSERT_TRUE(child.waitForStarted(30000));
         ASSERT_TRUE(child.waitForFinished(180000));
         const QByteArray out = child.readAll();
