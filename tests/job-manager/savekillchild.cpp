@@ -26,7 +26,9 @@
 // right after the click, which then ends as with "term". "stay" clicks Save
 // and leaves the program to itself: it ends only as it ends by itself (its
 // link to the dashboard lost, say), reporting "saved" as the save reports
-// itself made and "ended" as with "term". With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
+// itself made and "ended" as with "term". "editkill" SIGKILLs the program
+// once the drawing is nudged and the name typed, before any click: the
+// operator's edit is lost with it. With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
 // the program links to the dashboard of the folders it inherits, as the job
 // manager does, in place of a command server of its own, and
 // TALVEX_SAVE_KILL_CHILD_MACHINE=<id> chooses that machine before the job.
@@ -106,11 +108,12 @@ int main(int argc, char **argv)
     const bool byTerm = end == "term" || printThenTerm;
     const bool byPrint = end.startsWith("print:") || printThenTerm;
     const bool byItself = end == "stay";
+    const bool midEdit = end == "editkill";
     const long long killAfter = end.startsWith("kill:")    ? end.mid(5).toLongLong()
                                 : end.startsWith("print:") ? end.mid(6).toLongLong()
                                                            : -1;
-    if (!byRoom && !byTerm && !byItself && killAfter < 0)
-        endWith(2, "the end is room, term, stay, kill:<microseconds>, print:<microseconds> or printterm");
+    if (!byRoom && !byTerm && !byItself && !midEdit && killAfter < 0)
+        endWith(2, "the end is room, term, stay, editkill, kill:<microseconds>, print:<microseconds> or printterm");
     const bool linked = qgetenv("TALVEX_SAVE_KILL_CHILD_LINKED") == "1";
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard
@@ -237,6 +240,11 @@ int main(int argc, char **argv)
     name->setProperty("text", newName);
     std::printf("moved %.6f\n", info->property("selectionRectInInches").toRectF().left() - before.left());
     std::fflush(stdout);
+    if (midEdit) {
+        struct rlimit none {0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::raise(SIGKILL);
+    }
 
     auto *model = qobject_cast<QmlJobModel *>(dialog->property("model").value<QObject *>());
     QQuickItem *save = byPrint ? findItem(dialog, QStringLiteral("quickPrintButton"))

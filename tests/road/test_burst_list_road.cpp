@@ -37,7 +37,9 @@
 #include "tests/support/privatecupsd.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -52,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -983,6 +986,7 @@ struct ShopMachines {
     QStringList names;
     QStringList addresses; // of each listener
     int resetting = -1;    // the listener that resets its first connection
+    int gone = -1;         // the listener of the machines added to be removed
 };
 ::testing::AssertionResult addShopMachines(const std::vector<std::pair<QString, std::vector<LpdMachine::Answer>>> &wanted,
                                            const QString &prefix, ShopMachines *out)
@@ -1349,12 +1353,16 @@ enum class WalkStep {
     RestartDashboard, // the dashboard ended as a logout ends it and started again
     MoveMachine,      // the current machine's address moved to a listener no machine uses
     DeleteQueued,     // a job printed from the list deleted from it while its print waits
+    RenameQueued,     // a job printed from the list renamed in its dialog and saved while its print waits
+    RemoveMachine,    // a machine added, printed to from the list and deleted in the machine tab while they wait
+    RealJobManager,   // the dashboard's job manager program opened, killed, opened again and ended
 };
 const char *const kWalkStepNames[] = {"lp one",          "lp burst",           "list print",
                                       "switch machine",  "edit save",          "edit cancel save",
                                       "edit cancel drop", "edit quick print",  "held print",
                                       "other job manager", "restart dashboard", "move machine",
-                                      "delete queued"};
+                                      "delete queued",   "rename queued",      "remove machine",
+                                      "real job manager"};
 
 // A box (points) carried along with the selection from `before` to
 // `after` (inches), as moving and scaling the selection carries it.
@@ -1410,7 +1418,8 @@ public:
         // The job manager of this process lost its link with the dashboard
         // that ended: from then on jobs come in and job managers of their
         // own print.
-        const bool here = what != WalkStep::LpOne && what != WalkStep::LpBurst && what != WalkStep::OtherJobManager;
+        const bool here = what != WalkStep::LpOne && what != WalkStep::LpBurst && what != WalkStep::OtherJobManager
+                          && what != WalkStep::RealJobManager;
         if (!m_linked && here)
             what = m_random() % 2 ? WalkStep::OtherJobManager : WalkStep::LpOne;
         switch (what) {
@@ -1427,6 +1436,9 @@ public:
         case WalkStep::RestartDashboard: return restartTheDashboard(m_random() % 2 == 0);
         case WalkStep::MoveMachine: return moveMachine();
         case WalkStep::DeleteQueued: return deleteQueued();
+        case WalkStep::RenameQueued: return renameQueued();
+        case WalkStep::RemoveMachine: return removeMachine();
+        case WalkStep::RealJobManager: return realJobManager();
         }
     }
 
@@ -1498,13 +1510,20 @@ public:
                 resetSeen = true;
                 EXPECT_TRUE(print.listeners.count(size_t(m_shop.resetting))) << "told cut off where it was not asked";
                 EXPECT_EQ(print.pagesTaken, told.captured(1).toInt() - 1) << "pages taken before the one cut off";
+            } else if (m_removed.count(print.machine) && print.pagesTaken != pages) {
+                // Asked of a machine deleted meanwhile: sent whole, or the
+                // operator told, by the job's name, that it was not.
+                EXPECT_TRUE(toldNotSent(name)) << "a print of the deleted " << m_shop.names[int(print.machine)].toStdString()
+                                               << " took " << print.pagesTaken << " of its " << pages
+                                               << " pages and nobody was told";
             } else if (!print.mayBeLost) {
                 EXPECT_EQ(print.pagesTaken, pages) << "pages taken by " << m_shop.names[int(print.machine)].toStdString();
             } else if (print.pagesTaken != 0 && print.pagesTaken != pages) {
                 ADD_FAILURE() << "a print cut off after " << print.pagesTaken << " of its " << pages << " pages";
             }
+            // A machine deleted has no job history left.
             std::vector<int> expected(m_shop.ids.size(), 0);
-            expected[print.machine] = print.pagesTaken == pages ? 1 : 0;
+            expected[print.machine] = print.pagesTaken == pages && !m_removed.count(print.machine) ? 1 : 0;
             EXPECT_TRUE(QTest::qWaitFor([&] { return recordedWhere(name) == expected; }, 20000))
                 << "in the machines' job histories " << ::testing::PrintToString(recordedWhere(name));
         }
@@ -1536,8 +1555,8 @@ private:
             },
             240000))
             << completed().toStdString();
-        const auto mayHaveGone = [&](const QString &title) { return m_asked.count(title) && !m_saved.count(title); };
-        const auto stored = [&](const QString &title) { return storedCount(title) >= 1 || mayHaveGone(title); };
+        const auto mayHaveGone = [&](const QString &title) { return m_asked.count(title) && !m_saved.count(nowNamed(title)); };
+        const auto stored = [&](const QString &title) { return storedCount(nowNamed(title)) >= 1 || mayHaveGone(title); };
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 for (const auto &[title, request] : requests)
@@ -1551,10 +1570,14 @@ private:
         for (const auto &[title, request] : requests) {
             SCOPED_TRACE(title.toStdString());
             EXPECT_TRUE(done.contains(request + QLatin1Char(' '))) << "not completed";
-            if (mayHaveGone(title) && storedCount(title) == 0)
+            const QString now = nowNamed(title);
+            if (mayHaveGone(title) && storedCount(now) == 0)
                 continue;
-            EXPECT_EQ(storedCount(title), 1) << "stored so many times";
-            EXPECT_EQ(pathsPerPage(drawingOf(title)), (std::vector<int>{1, 1})) << "paths per page";
+            EXPECT_EQ(storedCount(now), 1) << now.toStdString() << " stored so many times";
+            if (now != title) {
+                EXPECT_EQ(storedCount(title), 0) << "stored under its name before it was renamed";
+            }
+            EXPECT_EQ(pathsPerPage(drawingOf(now)), (std::vector<int>{1, 1})) << "paths per page";
         }
     }
 
@@ -1594,6 +1617,17 @@ private:
         EXPECT_EQ(dashboard.exitCode(), 0);
         ASSERT_TRUE(dashboardStartedAgain());
         m_linked = false;
+    }
+
+    // The operator was told of the print of that job, by its name, in a
+    // message of the dashboard.
+    static bool toldNotSent(const QString &name)
+    {
+        for (const QByteArray &line : RoadShared::dashboardOutput().split('\n'))
+            if ((line.contains("Message answered automatically") || line.contains("Error message recieved"))
+                && line.contains(name.toUtf8()))
+                return true;
+        return false;
     }
 
     int walkJobsStored()
@@ -1673,6 +1707,119 @@ private:
         m_deleted << name;
     }
 
+    // A job printed from the list to the current machine, renamed in its
+    // dialog and saved while its print waits behind the prints before it:
+    // stored once under its new name and no more under the old one; its
+    // print, which holds all it needs once asked, reaches the machine as
+    // asked, under the name it had then.
+    void renameQueued()
+    {
+        const int id = aJob();
+        ASSERT_GT(id, 0) << "no job that came in is listed";
+        const QString name = nameOf(id);
+        const QString renamed = name + QStringLiteral(" renamed");
+        const QByteArray drawing = savedDrawing(id);
+        QStringList filled, stroked;
+        pathIds(drawing, &filled, &stroked, 0);
+        QQuickItem *quickPrint = nullptr;
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        ASSERT_TRUE(listQuickPrintFor(m_op, list, id, &quickPrint)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(asked(name, drawing));
+        told(QStringLiteral("%1 printed from the list to %2 and renamed %3 in its dialog at once")
+                 .arg(name, m_shop.names[int(m_current)], renamed));
+        m_op.d.click(RoadShared::standingStill(quickPrint));
+        if (listedRow(list, id) < 0) {
+            told(QStringLiteral("%1 went from the list before its dialog opened").arg(name));
+            return;
+        }
+        OpenedEditor editor;
+        ASSERT_TRUE(editFromTheList(m_op, list, id, editor));
+        ASSERT_TRUE(typeIntoRow(m_op, editor, QStringLiteral("nameField"), renamed));
+        ASSERT_TRUE(saveAndClose(m_op));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedCount(renamed) == 1 && storedCount(name) == 0; }, 20000))
+            << "stored as " << name.toStdString() << " " << storedCount(name) << " times, as " << renamed.toStdString()
+            << " " << storedCount(renamed) << " times";
+        EXPECT_EQ(nameOf(id), renamed) << "the job's own row";
+        m_renamed[name] = renamed;
+        WalkSave save;
+        save.paths = filled + stroked;
+        save.stored = drawingBounds(drawing, save.paths);
+        m_saved[renamed] = save;
+    }
+
+    // The name a job that came in under `title` is stored under now.
+    QString nowNamed(const QString &title) const
+    {
+        const auto at = m_renamed.find(title);
+        return at == m_renamed.end() ? title : at->second;
+    }
+
+    // A machine of the shop added for this step (at the address of a
+    // listener that reads slowly), chosen on the machine tile, a job or two
+    // printed to it from the list, and the machine deleted in the machine
+    // tab while they wait, the question answered Yes: it is stored no more
+    // and listed in neither program; each print asked of it reaches its
+    // listener whole, or the operator is told it was not (never lost
+    // unseen), and none goes elsewhere. The walk goes on with the first
+    // machine of the shop.
+    void removeMachine()
+    {
+        ASSERT_GE(m_shop.gone, 0) << "no listener for a machine to remove";
+        const QString name = QStringLiteral("Walk laser gone %1").arg(m_index);
+        const int id = directMachine(name, m_shop.addresses.value(m_shop.gone));
+        ASSERT_GT(id, 0) << "the machine was not added";
+        ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+        const size_t machine = m_shop.ids.size();
+        m_shop.ids.push_back(id);
+        m_shop.names << name;
+        m_listenerOf[machine] = size_t(m_shop.gone);
+        told(QStringLiteral("%1 added at %2 and chosen").arg(name, m_shop.addresses.value(m_shop.gone)));
+        ASSERT_TRUE(jobListShown(m_op));
+        ASSERT_TRUE(chooseOnTheMachineTile(m_op, name, id));
+        m_current = machine;
+        const int prints = 1 + int(m_random() % 2);
+        for (int i = 0; i < prints; ++i)
+            ASSERT_NO_FATAL_FAILURE(listPrint(false));
+        told(QStringLiteral("%1 deleted in the machine tab").arg(name));
+        QQuickItem *root = m_op.window->view()->rootObject();
+        QQuickItem *tab = findItem(root, QStringLiteral("tabArea_0"));
+        ASSERT_TRUE(tab);
+        m_op.d.click(RoadShared::standingStill(tab));
+        // The machine list's rows show their machine's name as their title.
+        QQuickItem *entry = nullptr;
+        const std::function<QQuickItem *(QQuickItem *)> rowOf = [&](QQuickItem *item) -> QQuickItem * {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->isVisible() && child->property("selected").isValid() && child->property("title").toString() == name)
+                    return child;
+                if (QQuickItem *found = rowOf(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = rowOf(root)) != nullptr; }, 10000))
+            << "the machine tab does not list " << name.toStdString();
+        m_op.d.click(RoadShared::standingStill(entry));
+        ASSERT_EVENTUALLY(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == id, 10000)
+            << "a click on " << name.toStdString() << " in the machine tab did not choose it";
+        QQuickItem *remove = shownBelow(root, QStringLiteral("deleteButton"));
+        ASSERT_TRUE(remove && remove->isEnabled()) << "no Delete Laser System";
+        {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+            const auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+            m_op.d.click(RoadShared::standingStill(remove));
+            ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM Machines WHERE ID = %1").arg(id)) == QLatin1String("0"),
+                              20000)
+                << name.toStdString() << " is stored after its Delete";
+        }
+        m_removed.insert(machine);
+        ASSERT_EVENTUALLY(!Machines::inst().machineFromId(id), 10000) << name.toStdString() << " is still listed";
+        // The dashboard is told the list changed and reads it again.
+        const size_t first = 0;
+        ASSERT_TRUE(jobListShown(m_op));
+        ASSERT_TRUE(chooseOnTheMachineTile(m_op, m_shop.names[int(first)], m_shop.ids[first]));
+        m_current = first;
+    }
+
     void told(const QString &what)
     {
         std::fprintf(stderr, "shop walk: step %d: %s\n", m_index, qPrintable(what));
@@ -1681,7 +1828,11 @@ private:
     void send(int senders, int each)
     {
         std::vector<std::vector<QString>> files;
-        ASSERT_TRUE(writeSenderFiles(senders, each, QStringLiteral("Walk-%1").arg(m_index), twoPageJob, &files));
+        // A step that sends twice (a job wanted twice where none was
+        // stored) names its second sending apart.
+        const int again = m_sendsAt[m_index]++;
+        const QString prefix = QStringLiteral("Walk-%1").arg(m_index) + (again ? QString(QChar(QLatin1Char('a' + again))) : QString());
+        ASSERT_TRUE(writeSenderFiles(senders, each, prefix, twoPageJob, &files));
         QStringList queues = m_queues;
         if (m_random() % 2)
             std::rotate(queues.begin(), queues.begin() + 1, queues.end());
@@ -1772,7 +1923,9 @@ private:
 
     void switchMachine()
     {
-        const size_t next = (m_current + 1) % m_shop.ids.size();
+        size_t next = (m_current + 1) % m_shop.ids.size();
+        while (m_removed.count(next))
+            next = (next + 1) % m_shop.ids.size();
         told(QStringLiteral("switched to %1").arg(m_shop.names[int(next)]));
         ASSERT_TRUE(jobListShown(m_op));
         ASSERT_TRUE(chooseOnTheMachineTile(m_op, m_shop.names[int(next)], m_shop.ids[next]));
@@ -1856,6 +2009,15 @@ private:
             m_saved[name] = save;
     }
 
+    // A job manager of its own (another process, linked to the dashboard
+    // as the job manager links) opens a copy of the library's job, nudges
+    // its drawing and renames it; then it clicks Quick Print and is ended
+    // (SIGTERM, as at a logout), or clicks Save and is killed in the middle
+    // of the save (at a write past a given size, or by SIGKILL as the save
+    // reports itself made), or is killed (SIGKILL) before any click, in the
+    // middle of the edit. The job is stored as before or as
+    // saved (as before when killed mid-edit); a print, if one left, is of
+    // the job as saved.
     void otherJobManager()
     {
         const QString before = QStringLiteral("Walk round %1").arg(m_index);
@@ -1864,22 +2026,39 @@ private:
         ASSERT_GT(id, m_libraryId);
         sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 0 WHERE ID = %1").arg(id));
         const QRectF frameBefore = drawingBounds(savedDrawing(id), m_library.stroked);
-        told(QStringLiteral("a job manager of its own nudges %1, renames it %2, prints it to %3 and is ended")
-                 .arg(before, saved, m_shop.names[int(m_current)]));
+        enum class End { PrintTerm, KillMidSave, KillMidEdit };
+        const End end = End(m_random() % 3);
+        // Killed in the middle of the save at its first write past that
+        // many bytes into a file (the database's pages, its journal, the
+        // drawing's copy), as the kernel ends a program at a full quota.
+        const int room = int(m_random() % 400000);
+        const QString how = end == End::PrintTerm     ? QStringLiteral("prints it to %1 and is ended").arg(m_shop.names[int(m_current)])
+                            : end == End::KillMidSave ? QStringLiteral("clicks Save and is killed at a write past %1 bytes").arg(room)
+                                                      : QStringLiteral("is killed before it saves");
+        told(QStringLiteral("a job manager of its own nudges %1, renames it %2, %3").arg(before, saved, how));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TALVEX_SAVE_KILL_CHILD_LINKED"), QStringLiteral("1"));
         environment.insert(QStringLiteral("TALVEX_SAVE_KILL_CHILD_MACHINE"), QString::number(m_shop.ids[m_current]));
         ChildProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString endArgument = end == End::PrintTerm     ? QStringLiteral("printterm")
+                                    : end == End::KillMidSave ? QStringLiteral("room")
+                                                              : QStringLiteral("editkill");
         ChildProcesses::start(child,
                               qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"),
-                              {QString::number(id), saved, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("-1"),
-                               QStringLiteral("printterm")});
+                              {QString::number(id), saved, QStringLiteral("3"), QString::number(end == End::KillMidSave ? room : 0),
+                               QStringLiteral("-1"), endArgument});
         ASSERT_TRUE(child.waitForStarted(30000));
         ASSERT_TRUE(child.waitForFinished(180000));
         const QByteArray out = child.readAll();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.right(3000).toStdString();
+        if (end == End::PrintTerm) {
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.right(3000).toStdString();
+        } else {
+            // Killed, whatever it did by then (a save that got through
+            // kills it at once as well).
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << out.right(3000).toStdString();
+        }
         const int at = out.indexOf("moved ");
         const double nudged = at < 0 ? 0 : out.mid(at + 6, out.indexOf('\n', at) - at - 6).toDouble();
         ASSERT_GT(nudged, 0.0) << out.right(3000).toStdString();
@@ -1890,11 +2069,134 @@ private:
         const bool asBefore = name == before && sameRect(frame, frameBefore, 0.5);
         const bool asSaved = name == saved && sameRect(frame, frameBefore.translated(nudged * 72.0, 0), 0.5);
         EXPECT_TRUE(asBefore || asSaved) << "stored as " << name.toStdString() << " at " << inches(frame);
-        if (asSaved) {
+        if (end == End::KillMidEdit) {
+            EXPECT_TRUE(asBefore) << "an edit never saved is stored";
+        }
+        if (end == End::KillMidSave)
+            told(QStringLiteral("%1 stored %2").arg(before, asSaved ? QStringLiteral("as saved") : QStringLiteral("as before")));
+        if (asSaved && end == End::PrintTerm) {
             ASSERT_NO_FATAL_FAILURE(asked(saved, savedDrawing(id), {}, {}, true));
         }
-        // The walk's other prints never carry its name unsaved.
+        // The walk's other prints never carry its name unsaved, nor, but
+        // where it printed, its name saved.
         m_never << before;
+        if (end != End::PrintTerm)
+            m_never << saved;
+        EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    }
+
+    // The job manager program the dashboard started (its child), 0 when
+    // none runs.
+    static qint64 jobManagerOf(qint64 dashboardPid)
+    {
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            if (!number)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (comm) state ppid ...": the name may hold blanks.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (after.size() < 2 || after[0] == "Z" || after[1].toLongLong() != dashboardPid)
+                continue;
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith(QLatin1String("/TalvexJobManager")))
+                return pid;
+        }
+        return 0;
+    }
+
+    // The operator opens the job manager from a second dashboard (as from
+    // the desktop), which hands the request to the running one and ends.
+    static ::testing::AssertionResult askForTheJobManager()
+    {
+        ChildProcess &running = RoadShared::dashboard();
+        ChildProcess second;
+        second.setProcessEnvironment(running.processEnvironment());
+        second.setWorkingDirectory(running.workingDirectory());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        // The running one is started bound to the test: its own program and
+        // arguments follow the test's process id.
+        const QStringList started = running.arguments();
+        const bool bound = started.size() >= 2 && started[0] == QString::number(QCoreApplication::applicationPid());
+        QStringList arguments = bound ? QStringList(started.mid(2)) : started;
+        arguments << QStringLiteral("--open-jm");
+        ChildProcesses::start(second, bound ? started[1] : running.program(), arguments);
+        if (!second.waitForFinished(60000))
+            return ::testing::AssertionFailure() << "the second dashboard did not end";
+        if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+            return ::testing::AssertionFailure() << "the second dashboard ended with " << second.exitCode() << ": "
+                                                 << second.readAll().right(2000).toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The job manager program is up and linked: asked for again, the
+    // dashboard tells it to come forward, and it does (its console goes to
+    // the dashboard's).
+    ::testing::AssertionResult linkedJobManager(qint64 pid)
+    {
+        const auto forward = [] { return RoadShared::dashboardOutput().count("Job Manager asked to come forward"); };
+        for (int tries = 0; tries < 30; ++tries) {
+            const int before = forward();
+            const ::testing::AssertionResult asked = askForTheJobManager();
+            if (!asked)
+                return asked;
+            if (QTest::qWaitFor([&] { return forward() > before; }, 2000))
+                return ::testing::AssertionSuccess();
+            if (jobManagerOf(RoadShared::dashboard().processId()) != pid)
+                return ::testing::AssertionFailure() << "the job manager " << pid << " ended before it linked";
+        }
+        return ::testing::AssertionFailure() << "the job manager " << pid << " never came forward";
+    }
+
+    // The dashboard's job manager (the program, as the dashboard starts
+    // it) opened at a second dashboard's request and killed (SIGKILL) a
+    // moment after its start (in its start-up) or after it linked, while
+    // jobs come in and prints go on; opened again the same way, the
+    // dashboard starts a new one (not told that one is open), which comes up
+    // and links, and ends on SIGTERM as at a logout, with the code 0. The
+    // edits and saves of a job manager killed are the steps of the job
+    // managers of their own (the same program's code in a process of the
+    // test's): this one shows no dialog of the test's to click in.
+    void realJobManager()
+    {
+        const qint64 dashboardPid = RoadShared::dashboard().processId();
+        ASSERT_EQ(jobManagerOf(dashboardPid), 0) << "a job manager program runs already";
+        const bool whenLinked = m_random() % 2;
+        const int killAfter = int(m_random() % 2000);
+        told(QStringLiteral("the dashboard's job manager opened, killed %1 ms after it %2, opened again and ended")
+                 .arg(killAfter)
+                 .arg(whenLinked ? QStringLiteral("linked") : QStringLiteral("started")));
+        ASSERT_TRUE(askForTheJobManager());
+        qint64 first = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (first = jobManagerOf(dashboardPid)) > 0; }, 30000))
+            << "the dashboard started no job manager";
+        if (whenLinked)
+            ASSERT_TRUE(linkedJobManager(first));
+        // A moment of the program's own: its start-up, or its first work
+        // once linked.
+        QTest::qWait(killAfter);
+        ASSERT_EQ(::kill(pid_t(first), SIGKILL), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return jobManagerOf(dashboardPid) == 0; }, 20000))
+            << "the job manager killed is still there";
+        const int ended = RoadShared::dashboardOutput().count("End Program");
+        ASSERT_TRUE(askForTheJobManager());
+        qint64 again = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (again = jobManagerOf(dashboardPid)) > 0 && again != first; }, 30000))
+            << "the dashboard did not start the job manager again: "
+            << RoadShared::dashboardOutput().right(2000).toStdString();
+        ASSERT_TRUE(linkedJobManager(again));
+        ASSERT_EQ(::kill(pid_t(again), SIGTERM), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return jobManagerOf(dashboardPid) == 0; }, 60000))
+            << "the job manager did not end on SIGTERM";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return RoadShared::dashboardOutput().count("End Program") > ended; }, 10000));
+        const QByteArray log = RoadShared::dashboardOutput();
+        const int at = log.lastIndexOf("End Program");
+        EXPECT_EQ(log.mid(at, log.indexOf('\n', at) - at).trimmed().toStdString(), "End Program 0");
+        EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     }
 
     // The print files the machine took since the last look: each a page of
@@ -1962,6 +2264,9 @@ private:
     std::map<size_t, size_t> m_seen;
     std::map<size_t, size_t> m_listenerOf;
     QStringList m_deleted;
+    std::map<QString, QString> m_renamed; // a job's name as it came in, and as renamed
+    std::set<size_t> m_removed;           // machines deleted
+    std::map<int, int> m_sendsAt;         // the sendings of each step
 };
 
 unsigned walkNumber(const char *variable, unsigned otherwise)
@@ -1981,7 +2286,10 @@ unsigned walkNumber(const char *variable, unsigned otherwise)
 // job list's machine tile between two machines of the shop (LPD listeners on
 // loopback addresses, the second reading slowly), a job printed while
 // another program holds the job database, a job manager of its own that
-// edits and prints a job and is ended at once, copies typed on the dialog's
+// edits a job and prints it and is ended at once, or is killed in the middle
+// of its save or of its edit, a job printed from the list and renamed in its
+// dialog while its print waits, a machine added, printed to and deleted in
+// the machine tab while its prints wait, copies typed on the dialog's
 // Advanced tab before its Quick Print, the current machine's address moved
 // to a listener no machine used (which resets its first connection in the
 // middle of the data: the print it cuts off ends there, told), a job deleted
@@ -1991,30 +2299,47 @@ unsigned walkNumber(const char *variable, unsigned otherwise)
 // twice, every print file a machine took is a page of a print asked of that
 // machine, once and in order, engraving the drawing as it was stored when it
 // was asked, with the copies asked, every job deleted stays deleted, and
-// every save the operator was told of is stored; at the end
-// every print asked reached its machine whole and is in its job history
-// once, and every job the scheduler completed is stored once with both
-// pages. TALVEX_SHOP_WALK_SEED and TALVEX_SHOP_WALK_STEPS choose the walk.
+// every save the operator was told of is stored (a job renamed under its new
+// name alone); at the end every print asked reached its machine whole and is
+// in its job history once (a print of a machine deleted reached it whole or
+// was told not sent), and every job the scheduler completed is stored once
+// with both pages. TALVEX_SHOP_WALK_SEED and TALVEX_SHOP_WALK_STEPS choose the walk.
 TEST(ShopWalkRoad, ASeededWalkThroughTheShopsDayLosesNoJobNoSaveAndNoPrint)
 {
     ASSERT_TRUE(theShopIsOpen());
     using A = LpdMachine::Answer;
+    // The walk's four addresses: its two machines, the spare listener and
+    // that of the machines added to be removed; TALVEX_SHOP_WALK_ADDRESSES
+    // (four, comma-separated) moves them, so that two walks run side by side.
+    QStringList addresses{QStringLiteral("127.0.0.243"), QStringLiteral("127.0.0.244"), QStringLiteral("127.0.135.1"),
+                          QStringLiteral("127.0.144.1")};
+    if (const QStringList asked = qEnvironmentVariable("TALVEX_SHOP_WALK_ADDRESSES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        !asked.isEmpty()) {
+        ASSERT_EQ(asked.size(), 4) << "TALVEX_SHOP_WALK_ADDRESSES holds four addresses";
+        addresses = asked;
+    }
     ShopMachines shop;
     {
         const ::testing::AssertionResult added =
-            addShopMachines({{QStringLiteral("127.0.0.243"), {A::Take}}, {QStringLiteral("127.0.0.244"), {A::TakeSlowly}}},
-                            QStringLiteral("Walk"), &shop);
+            addShopMachines({{addresses[0], {A::Take}}, {addresses[1], {A::TakeSlowly}}}, QStringLiteral("Walk"), &shop);
         if (!added && !shop.listeners.empty() && !shop.listeners.back()->listening())
             GTEST_SKIP() << added.message();
         ASSERT_TRUE(added);
     }
     // A listener no machine uses yet, for a machine's address moved; it
     // resets its first connection in the middle of the data.
-    shop.listeners.push_back(std::make_unique<LpdMachine>("127.0.135.1", std::vector<A>{A::ResetInData, A::Take}));
-    shop.addresses << QStringLiteral("127.0.135.1");
+    shop.listeners.push_back(std::make_unique<LpdMachine>(addresses[2].toLatin1().constData(), std::vector<A>{A::ResetInData, A::Take}));
+    shop.addresses << addresses[2];
     shop.resetting = int(shop.listeners.size()) - 1;
     if (!shop.listeners.back()->listening())
-        GTEST_SKIP() << "cannot listen on 127.0.135.1 at the LPD port 515";
+        GTEST_SKIP() << "cannot listen on " << addresses[2].toStdString() << " at the LPD port 515";
+    // The listener of the machines added to be deleted: it reads slowly, so
+    // that their prints wait as the machine goes.
+    shop.listeners.push_back(std::make_unique<LpdMachine>(addresses[3].toLatin1().constData(), std::vector<A>{A::TakeSlowly}));
+    shop.addresses << addresses[3];
+    shop.gone = int(shop.listeners.size()) - 1;
+    if (!shop.listeners.back()->listening())
+        GTEST_SKIP() << "cannot listen on " << addresses[3].toStdString() << " at the LPD port 515";
     ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
     auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
     DrawnJob library;
@@ -2042,7 +2367,7 @@ TEST(ShopWalkRoad, ASeededWalkThroughTheShopsDayLosesNoJobNoSaveAndNoPrint)
     std::mt19937 choose(seed);
     ShopWalk walk(seed * 7919u + 1u, op, shop, queues, library, libraryId);
     // The weights of the steps, in the order of WalkStep.
-    std::discrete_distribution<int> next({4, 4, 8, 6, 4, 2, 2, 4, 4, 2, 1, 2, 2});
+    std::discrete_distribution<int> next({4, 4, 8, 6, 4, 2, 2, 4, 4, 2, 1, 2, 2, 2, 1, 1});
     walk.step(WalkStep::LpBurst, 1);
     for (int i = 2; i <= steps && !::testing::Test::HasFatalFailure(); ++i) {
         WalkStep what = WalkStep(next(choose));

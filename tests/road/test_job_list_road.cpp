@@ -127,8 +127,22 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
             return false;
         },
         20000);
-    if (!rowItem)
-        return ::testing::AssertionFailure() << "the list view shows no row of job " << jobId;
+    if (!rowItem) {
+        // What the view built, against what the list holds.
+        QString built;
+        QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+        for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>())
+            if (child->property("rowIndex").isValid())
+                built += QStringLiteral(" %1%2").arg(child->property("rowIndex").toInt()).arg(child->isVisible() ? "" : "(hidden)");
+        QString held;
+        for (int i = 0; i < list->count(); ++i)
+            held += QStringLiteral(" %1:%2").arg(i).arg(list->isFolderRow(i) ? QStringLiteral("folder")
+                                                                              : list->dataAtIndex(i, "ID").toString());
+        return ::testing::AssertionFailure() << "the list view shows no row of job " << jobId << " (row "
+                                             << listedRow(list, jobId) << "; the view's count "
+                                             << (view ? view->property("count").toInt() : -1) << ", rows built:"
+                                             << built.toStdString() << "; the list holds" << held.toStdString() << ")";
+    }
     if (!inView)
         return ::testing::AssertionFailure() << "the row of job " << jobId << " cannot be turned into view: at y "
                                              << rowRect.top() << ".." << rowRect.bottom() << ", the list shows "
