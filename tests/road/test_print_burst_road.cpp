@@ -1280,61 +1280,6 @@ TEST(PrintBurstRoad, AJobEditedInItsDialogWhileItsPrintWaitsIsPrintedFirstAsAske
     }
 }
 
-// The dashboard killed while prints wait in its print queue for a machine
-// that takes the connection and answers nothing, and started again: nothing
-// of those prints is sent later or counted as sent (their jobs, to be
-// removed once printed, are all kept), and the dashboard comes up with an
-// empty print queue. The last step of the road: the job manager of this
-// process has lost its link.
-TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
-{
-    ASSERT_BURST_ROAD_READY();
-    ASSERT_TRUE(jobManager());
-    LpdMachine machine("127.0.0.88", {LpdMachine::Answer::Hold});
-    if (!machine.listening())
-        GTEST_SKIP() << "cannot listen on 127.0.0.88 at the LPD port 515 (it takes the right to bind privileged ports)";
-    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
-                                           "ORDER BY ID LIMIT 1"))
-                            .toInt();
-    ASSERT_GT(library, 0);
-    const int silent = directMachine(QStringLiteral("Silent laser"), QStringLiteral("127.0.0.88"));
-    ASSERT_GT(silent, 0);
-    int logged = RoadShared::dashboardOutput().size();
-    jobManager()->updateDashboardMachines();
-    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
-    QTest::qWait(2000);
-    std::vector<int> jobIds;
-    for (int i = 1; i <= 4; ++i) {
-        jobIds.push_back(copyOfLibraryJob(library, QStringLiteral("Queued %1").arg(i)));
-        ASSERT_GT(jobIds.back(), library);
-    }
-    logged = RoadShared::dashboardOutput().size();
-    for (const int id : jobIds)
-        jobManager()->printJobToDashboard(id, silent, QTransform());
-    // The first print waits for the machine's answer, the others behind it.
-    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
-    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 4, 30000);
-
-    ChildProcess &dashboard = RoadShared::dashboard();
-    dashboard.kill();
-    ASSERT_TRUE(dashboard.waitForFinished(20000));
-    (void)RoadShared::dashboardOutput();
-    const int connectionsAtKill = machine.connections();
-    const int restarted = RoadShared::dashboardOutput().size();
-    QString why;
-    ASSERT_TRUE(RoadShared::startTheDashboardAgain(&why)) << why.toStdString();
-    // Nothing of the killed run's queue is sent by the new one.
-    QTest::qWait(8000);
-    const QByteArray log = RoadShared::dashboardOutput().mid(restarted);
-    keepLog(QStringLiteral("restarted-dashboard.log"), log);
-    EXPECT_EQ(machine.connections(), connectionsAtKill) << "the restarted dashboard sent a print of the killed one's";
-    EXPECT_TRUE(machine.taken().empty());
-    EXPECT_FALSE(log.contains("Print job")) << log.right(3000).toStdString();
-    for (size_t i = 0; i < jobIds.size(); ++i)
-        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])), QStringLiteral("1"))
-            << "Queued " << i + 1 << " was removed as if printed";
-}
-
 // A job tuned on the Processes tab (engrave power and speed) and saved, then
 // printed with the job list's Quick Print to one of two machines while a
 // large print file goes slowly to it; while the print waits the operator
@@ -1369,6 +1314,14 @@ TEST(PrintBurstRoad, APrintWaitingWhileItsMachinesAddressMovesAwayAndBackReaches
     const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
     const int settingsId = sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt();
     ASSERT_GT(settingsId, 0);
+    // The library jobs of the drawing's name (other tests' among them).
+    const auto libraryJobs = [&job, jobId] {
+        return sql(QStringLiteral("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM Jobs WHERE Name = '%1' AND "
+                                  "DeleteAfterPrint = 0 AND ID <> %2 ORDER BY ID)")
+                       .arg(job.stored.name)
+                       .arg(jobId));
+    };
+    const QString libraryJobsBefore = libraryJobs();
 
     // Power and speed set by clicks on the engrave process's sliders, saved.
     JobManagerOperator op;
@@ -1434,9 +1387,66 @@ TEST(PrintBurstRoad, APrintWaitingWhileItsMachinesAddressMovesAwayAndBackReaches
     const QList<double> speeds = RoadSteps::valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S"));
     EXPECT_TRUE(speeds.contains(speed)) << speeds.size() << " speeds, the first " << (speeds.isEmpty() ? -1 : speeds.front());
     EXPECT_EQ(home.connections(), 2);
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Name = '%1' AND DeleteAfterPrint = 0").arg(job.stored.name)),
-              QLatin1String("1"))
-        << "the tuned job is not stored once";
-    EXPECT_EQ(storedEngravePower(settingsId), power);
+    EXPECT_EQ(libraryJobs().toStdString(), libraryJobsBefore.toStdString()) << "the save or the print stored the job anew";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1 AND DeleteAfterPrint = 0").arg(jobId)),
+              QLatin1String("1"));
+    // What the job holds now (its settings row, or the one a print record
+    // left it) engraves with what was saved.
+    EXPECT_EQ(storedEngravePower(sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt()), power);
     EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
+}
+
+// The dashboard killed while prints wait in its print queue for a machine
+// that takes the connection and answers nothing, and started again: nothing
+// of those prints is sent later or counted as sent (their jobs, to be
+// removed once printed, are all kept), and the dashboard comes up with an
+// empty print queue. The last step of the road: the job manager of this
+// process has lost its link.
+TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    LpdMachine machine("127.0.0.88", {LpdMachine::Answer::Hold});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.88 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0);
+    const int silent = directMachine(QStringLiteral("Silent laser"), QStringLiteral("127.0.0.88"));
+    ASSERT_GT(silent, 0);
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000);
+    std::vector<int> jobIds;
+    for (int i = 1; i <= 4; ++i) {
+        jobIds.push_back(copyOfLibraryJob(library, QStringLiteral("Queued %1").arg(i)));
+        ASSERT_GT(jobIds.back(), library);
+    }
+    logged = RoadShared::dashboardOutput().size();
+    for (const int id : jobIds)
+        jobManager()->printJobToDashboard(id, silent, QTransform());
+    // The first print waits for the machine's answer, the others behind it.
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 4, 30000);
+
+    ChildProcess &dashboard = RoadShared::dashboard();
+    dashboard.kill();
+    ASSERT_TRUE(dashboard.waitForFinished(20000));
+    (void)RoadShared::dashboardOutput();
+    const int connectionsAtKill = machine.connections();
+    const int restarted = RoadShared::dashboardOutput().size();
+    QString why;
+    ASSERT_TRUE(RoadShared::startTheDashboardAgain(&why)) << why.toStdString();
+    // Nothing of the killed run's queue is sent by the new one.
+    QTest::qWait(8000);
+    const QByteArray log = RoadShared::dashboardOutput().mid(restarted);
+    keepLog(QStringLiteral("restarted-dashboard.log"), log);
+    EXPECT_EQ(machine.connections(), connectionsAtKill) << "the restarted dashboard sent a print of the killed one's";
+    EXPECT_TRUE(machine.taken().empty());
+    EXPECT_FALSE(log.contains("Print job")) << log.right(3000).toStdString();
+    for (size_t i = 0; i < jobIds.size(); ++i)
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])), QStringLiteral("1"))
+            << "Queued " << i + 1 << " was removed as if printed";
 }
