@@ -1280,6 +1280,122 @@ TEST(PrintBurstRoad, AJobEditedInItsDialogWhileItsPrintWaitsIsPrintedFirstAsAske
     }
 }
 
+// A job tuned on the Processes tab (engrave power and speed) and saved, then
+// printed with the job list's Quick Print to one of two machines while a
+// large print file goes slowly to it; while the print waits the operator
+// types another address for the machine in the machine tab, saves, and types
+// the old one back. The print reaches the machine at the address it has
+// again, whole and once, engraving and cutting the drawing where it is
+// stored with the power and speed saved; neither the address it had for a
+// while nor the other machine gets anything, and the job is stored once with
+// the values the dialog showed.
+TEST(PrintBurstRoad, APrintWaitingWhileItsMachinesAddressMovesAwayAndBackReachesItOnceAsTuned)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    using A = LpdMachine::Answer;
+    LpdMachine home("127.0.149.1", {A::TakeSlowly, A::Take}), other("127.0.149.2", {A::Take}),
+        away("127.0.149.3", {A::Take});
+    if (!home.listening() || !other.listening() || !away.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.149.1 to .3 at the LPD port 515 (it takes the right to bind "
+                        "privileged ports)";
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        RoadSteps::libraryJobOfTheDrawing(QStringLiteral("away-and-back.ps"), QStringLiteral("away and back"), job, &jobId));
+    const int bench = directMachine(QStringLiteral("Homing bench"), QStringLiteral("127.0.149.1"));
+    const int second = directMachine(QStringLiteral("Second bench"), QStringLiteral("127.0.149.2"));
+    ASSERT_GT(bench, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    ASSERT_TRUE(makeCurrentMachine(bench));
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    const int settingsId = sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt();
+    ASSERT_GT(settingsId, 0);
+    // The library jobs of the drawing's name (other tests' among them).
+    const auto libraryJobs = [&job, jobId] {
+        return sql(QStringLiteral("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM Jobs WHERE Name = '%1' AND "
+                                  "DeleteAfterPrint = 0 AND ID <> %2 ORDER BY ID)")
+                       .arg(job.stored.name)
+                       .arg(jobId));
+    };
+    const QString libraryJobsBefore = libraryJobs();
+
+    // Power and speed set by clicks on the engrave process's sliders, saved.
+    JobManagerOperator op;
+    op.d.closeAll();
+    double power = -1, speed = -1;
+    {
+        OpenedEditor editor;
+        ASSERT_TRUE(RoadSteps::openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 1));
+        const double was = storedEngravePower(settingsId);
+        power = RoadSteps::setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"),
+                                                  was > 0 && was < 50 ? 0.8 : 0.3);
+        speed = RoadSteps::setProcessValueByClick(op, editor, 0, QStringLiteral("Speed"), QStringLiteral("rasterSpeed"), 0.65);
+        ASSERT_GT(power, 0);
+        ASSERT_GT(speed, 0);
+        ASSERT_NE(power, was);
+        op.shot(QStringLiteral("away-and-back-tuned"));
+        ASSERT_TRUE(RoadSteps::saveAndClose(op));
+    }
+    ASSERT_EVENTUALLY(storedEngravePower(settingsId) == power, 10000)
+        << "the power is not stored: " << storedEngravePower(settingsId);
+    const QString stored =
+        sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId));
+    EXPECT_TRUE(stored.contains(QStringLiteral("rasterSpeed=\"%1\"").arg(speed))) << stored.toStdString();
+
+    // The print asked behind a large file the machine takes slowly.
+    const int logged = RoadShared::dashboardOutput().size();
+    QByteArray large;
+    ASSERT_NO_FATAL_FAILURE(sendALargeFileAhead(home, QStringLiteral("away-and-back-ahead.prn"), &large));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(RoadSteps::listQuickPrintFor(op, list, jobId, &quickPrint));
+    op.d.click(RoadShared::standingStill(quickPrint));
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 1, 30000)
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+
+    // Away and back while it waits.
+    ASSERT_NO_FATAL_FAILURE(typeAddressInTheMachineTab(op, QStringLiteral("Homing bench"), bench,
+                                                       QStringLiteral("127.0.149.3"),
+                                                       QStringLiteral("away-and-back-away")));
+    ASSERT_NO_FATAL_FAILURE(typeAddressInTheMachineTab(op, QStringLiteral("Homing bench"), bench,
+                                                       QStringLiteral("127.0.149.1"),
+                                                       QStringLiteral("away-and-back-back")));
+    const bool backInTime = home.taken().empty();
+
+    const std::vector<QByteArray> files = takenSince(home, 0, 2);
+    QTest::qWait(3000); // a print arriving late or twice would come now
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("away-and-back-dashboard.log"), log);
+    ASSERT_TRUE(backInTime) << "the large print file was taken before the address came back";
+    EXPECT_EQ(away.connections(), 0) << "the address the machine had for a while was printed to";
+    EXPECT_EQ(other.connections(), 0) << "the other machine was printed to";
+    ASSERT_EQ(files.size(), 2u) << log.right(4000).toStdString();
+    EXPECT_EQ(files.front(), large);
+    const QByteArray &file = files.back();
+    {
+        SCOPED_TRACE("the job's print");
+        expectTheDrawing(file, job);
+    }
+    EXPECT_EQ(engravePowers(file), std::vector<double>{power});
+    const QList<double> speeds = RoadSteps::valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S"));
+    EXPECT_TRUE(speeds.contains(speed)) << speeds.size() << " speeds, the first " << (speeds.isEmpty() ? -1 : speeds.front());
+    EXPECT_EQ(home.connections(), 2);
+    EXPECT_EQ(libraryJobs().toStdString(), libraryJobsBefore.toStdString()) << "the save or the print stored the job anew";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1 AND DeleteAfterPrint = 0").arg(jobId)),
+              QLatin1String("1"));
+    // What the job holds now (its settings row, or the one a print record
+    // left it) engraves with what was saved.
+    EXPECT_EQ(storedEngravePower(sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt()), power);
+    EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
+}
+
 // The dashboard killed while prints wait in its print queue for a machine
 // that takes the connection and answers nothing, and started again: nothing
 // of those prints is sent later or counted as sent (their jobs, to be
