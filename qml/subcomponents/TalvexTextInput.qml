@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "qrc:/main/_globals.js" as Global
 
 // A single-line editor with placeholder text, in a focus scope. The input
@@ -131,7 +132,21 @@ FocusScope {
             }
             root.textEdited()
         }
-        onActiveFocusChanged: if (activeFocus && root.allowSelectOnClick && !readOnly) selectAll()
+        // The field lost the keyboard with its window (another window or
+        // program came forward): given back with the window, it is no new
+        // visit to the field, and what is typed then goes on where the
+        // cursor was, not over a selection of the whole text.
+        property bool keyboardLeftWithWindow: false
+        onActiveFocusChanged: {
+            if (!activeFocus) {
+                keyboardLeftWithWindow = !(Window.window && Window.window.active)
+                return
+            }
+            var cameBackWithWindow = keyboardLeftWithWindow
+            keyboardLeftWithWindow = false
+            if (!cameBackWithWindow && root.allowSelectOnClick && !readOnly)
+                selectAll()
+        }
         onAccepted: root.accepted()
         onEditingFinished: root.editingFinished()
         Keys.onEscapePressed: {
