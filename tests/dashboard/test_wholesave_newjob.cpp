@@ -98,10 +98,15 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
         }
         const auto dropTrigger = qScopeGuard([] { sql(QStringLiteral("DROP TRIGGER IF EXISTS RefusedWrite")); });
         const QStringList before = storedState();
-        // No room for the file to grow, nor its journal past that size.
+        // No room for the file to grow, nor its log past its first page.
+        // Each commit is copied from the log into the file at once, and the
+        // log is then written again from its start: it is emptied first, or
+        // the room it already has would take the save.
         std::optional<FullDisk> full;
-        if (!r.trigger)
-            full.emplace(QFileInfo(DatabaseNames::jobDatabasePath()).size());
+        if (!r.trigger) {
+            ASSERT_EQ(sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")), "0|0|0");
+            full.emplace(qMin<qint64>(QFileInfo(DatabaseNames::jobDatabasePath()).size(), 32 + 24 + 4096));
+        }
         QQuickItem *send = nullptr;
         ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
         const int toldOfJobs = jobManager.count(2);

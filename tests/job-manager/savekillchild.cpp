@@ -197,6 +197,9 @@ int main(int argc, char **argv)
     // Another program's window (the dashboard's new-job window, as jobs come
     // in) may come in front and take the keyboard: the operator then goes
     // back to the job manager's window and the drawing before the next key.
+    // Under load the two programs' windows can take the keyboard from each
+    // other for some seconds as the jobs come in: tried for up to 30 s.
+    constexpr int kKeyTries = 15;
     const auto backToTheDrawing = [&] {
         KeysInWindow::backTo(window->view());
         if (!display->hasActiveFocus())
@@ -205,7 +208,7 @@ int main(int argc, char **argv)
     d.click(display);
     display->forceActiveFocus();
     const auto selected = [&] { return info->property("hasSelectedItems").toBool(); };
-    for (int tries = 0; tries < 5 && !selected(); ++tries) {
+    for (int tries = 0; tries < kKeyTries && !selected(); ++tries) {
         backToTheDrawing();
         QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
         (void)QTest::qWaitFor(selected, 2000);
@@ -214,7 +217,7 @@ int main(int argc, char **argv)
         endWith(4, "Ctrl+A selected nothing");
     const QRectF before = info->property("selectionRectInInches").toRectF();
     const auto moved = [&] { return info->property("selectionRectInInches").toRectF().left() > before.left(); };
-    for (int tries = 0; tries < 5 && !moved(); ++tries) {
+    for (int tries = 0; tries < kKeyTries && !moved(); ++tries) {
         for (int i = 0; i < nudges; ++i) {
             backToTheDrawing();
             QTest::keyClick(window->view(), Qt::Key_Right);

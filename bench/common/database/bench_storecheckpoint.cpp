@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -94,14 +95,22 @@ void BM_StoreDrawing_CheckpointPerThousandPages(benchmark::State &state)
     storeDrawings(state, false);
 }
 
-BENCHMARK(BM_StoreDrawing_CheckpointEachCommit)->Arg(20 << 10)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StoreDrawing_CheckpointPerThousandPages)->Arg(20 << 10)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(20 << 10)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+    addMinimum(b);
+}
+
+BENCHMARK(BM_StoreDrawing_CheckpointEachCommit)->Apply(sizes);
+BENCHMARK(BM_StoreDrawing_CheckpointPerThousandPages)->Apply(sizes);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+    RatioReporter reporter({{"a drawing stored (arg: bytes)", "BM_StoreDrawing_CheckpointEachCommit",
+                             "BM_StoreDrawing_CheckpointPerThousandPages"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }
