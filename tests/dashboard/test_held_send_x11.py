@@ -33,14 +33,13 @@ Screenshots go to test-artifacts/held-send in the build folder.
 
 Arguments: the build folder."""
 import os
-import platform
-import subprocess
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
+import heldwindows  # noqa: E402
 import xdisplay  # noqa: E402
 
 programs = DashboardWithJobManager(sys.argv[1], "held-send", "talvex-heldsend-", auto_answer=False,
@@ -90,56 +89,6 @@ def screen(step):
 def stored():
     database = programs.job_database_path()
     return job_names(database, "Jobs"), job_names(database, "NewJobs")
-
-
-# The system calls a thread makes while it sleeps (nanosleep and
-# clock_nanosleep): the database's busy wait; an idle window thread waits in
-# poll instead.
-SLEEPS = {"aarch64": {"101", "115"}}.get(platform.machine(), {"35", "230"})
-
-
-def window_thread_waits(program):
-    """The program's window thread (its main thread) sleeps in the
-    database's busy wait: the window does not answer."""
-    for pid in programs.ours(program):
-        try:
-            with open("/proc/%d/syscall" % pid) as f:
-                if f.read().split()[0] in SLEEPS:
-                    return True
-        except (OSError, IndexError):
-            pass
-    return False
-
-
-def hold_the_database():
-    holder = subprocess.Popen(["sqlite3", programs.job_database_path()], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    holder.stdin.write(b".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n")
-    holder.stdin.flush()
-    answer = holder.stdout.readline()
-    assert b"held" in answer, answer
-    return holder
-
-
-def release(holder):
-    holder.stdin.close()
-    holder.wait(timeout=30)
-
-
-def press_button(title, from_right, from_bottom, what):
-    """Clicks the button of the message window of that title at that place
-    from its lower right until the window goes (a message's buttons take
-    clicks only a little while after it has come up)."""
-    end = time.monotonic() + 60
-    while time.monotonic() < end:
-        shown = shown_window(title)
-        if not shown:
-            return
-        click(shown[1].x + shown[1].width - from_right, shown[1].y + shown[1].height - from_bottom)
-        gone = time.monotonic() + 1
-        while time.monotonic() < gone and shown_window(title):
-            time.sleep(0.1)
-    raise AssertionError("the message stays after clicks on %s\n%s" % (what, programs.dashboard_log()[-3000:]))
 
 
 def new_job_shown(count):
@@ -218,9 +167,10 @@ with programs:
             renamed = "sent" + letter
             wait_for(lambda: not name_end_blank(dash), 60, "%s: the new job's name shows" % what)
             type_name(dash, renamed, what)
-            holder = hold_the_database()
+            holder = heldwindows.hold_the_database(programs)
             click(dash.x + dash.width - SEND[0], dash.y + dash.height - SEND[1])
-            wait_for(lambda: window_thread_waits(programs.dashboard), 30, "%s: the send waits for the database" % what)
+            wait_for(lambda: heldwindows.window_thread_waits(programs, programs.dashboard), 30,
+                     "%s: the send waits for the database" % what)
             if job_coming_in:
                 # The backend delivers it once the dashboard takes it.
                 printed += 1
@@ -235,7 +185,7 @@ with programs:
                 assert stored() == (jobs, [name]), "%s: stored %s" % (what, stored())
             else:
                 time.sleep(SHORT_HOLD_SECONDS)
-            release(holder)
+            heldwindows.release(holder)
             holder = None
             jobs.append(renamed)
             if job_coming_in:
@@ -249,7 +199,7 @@ with programs:
                 expect_stored(jobs, [], what)
             on_show = job_coming_in
             if past_every_wait:
-                press_button(REFUSED, 50, 25, "OK")
+                heldwindows.press_button(programs, REFUSED, 50, 25, "OK")
             time.sleep(QUIET_SECONDS)
             screen("%d-done" % number)
             assert stored() == (jobs, [name] if job_coming_in else []), "%s: stored %s" % (what, stored())
@@ -268,15 +218,15 @@ with programs:
 
         what = "a job deleted while the database is held past every wait"
         click(jm.x + FIRST_ROW[0], jm.y + FIRST_ROW[1])
-        holder = hold_the_database()
+        holder = heldwindows.hold_the_database(programs)
         click(jm.x + DELETE_JOB[0], jm.y + DELETE_JOB[1])
         wait_for(lambda: shown_window(CONFIRM), 60, "%s: the delete is asked about" % what)
-        press_button(CONFIRM, 138, 24, "Yes")
+        heldwindows.press_button(programs, CONFIRM, 138, 24, "Yes")
         wait_for(lambda: shown_window(REFUSED), 120, "%s: the refused delete is told" % what)
         assert stored() == (jobs, []), "%s: stored %s" % (what, stored())
-        release(holder)
+        heldwindows.release(holder)
         holder = None
-        press_button(REFUSED, 50, 25, "OK")
+        heldwindows.press_button(programs, REFUSED, 50, 25, "OK")
         time.sleep(QUIET_SECONDS)
         assert stored() == (jobs, []), "%s: stored %s" % (what, stored())
         print("ok: %s: kept %s" % (what, stored()))
@@ -291,15 +241,16 @@ with programs:
                 time.sleep(0.2)
         time.sleep(1)
         type_at_end(jm.x + EDITOR_NAME[0], jm.y + EDITOR_NAME[1], "k")
-        holder = hold_the_database()
+        holder = heldwindows.hold_the_database(programs)
         click(jm.x + EDITOR_SAVE[0], jm.y + EDITOR_SAVE[1])
-        wait_for(lambda: window_thread_waits(programs.job_manager), 30, "%s: the save waits" % what)
+        wait_for(lambda: heldwindows.window_thread_waits(programs, programs.job_manager), 30,
+                 "%s: the save waits" % what)
         type_at_end(jm.x + EDITOR_NAME[0], jm.y + EDITOR_NAME[1], "z")
         close_window(jm_window)
         wait_for(lambda: shown_window(REFUSED), 120, "%s: the refused save is told" % what)
         question, asking = wait_for(lambda: shown_window(QUESTION), 60, "%s: the close asks about the edit" % what)
         assert stored() == (jobs, []), "%s: stored %s" % (what, stored())
-        release(holder)
+        heldwindows.release(holder)
         holder = None
         # The question waits for its answer and blocks the program's other
         # windows, the message of the refusal too: it stays on top, not
@@ -309,7 +260,7 @@ with programs:
         finally:
             screen("jm-refused")
         # Save, Discard and Cancel (keep editing) are offered.
-        press_button(QUESTION, 224, 24, "Save")
+        heldwindows.press_button(programs, QUESTION, 224, 24, "Save")
 
         def edit_stored():
             saved = stored()
@@ -320,7 +271,7 @@ with programs:
         wait_for(edit_stored, 60, "%s: the edit is stored once" % what)
         # The window has gone; the message told before goes with its OK,
         # and the program with it.
-        press_button(REFUSED, 50, 25, "OK")
+        heldwindows.press_button(programs, REFUSED, 50, 25, "OK")
         wait_for(lambda: not programs.ours(programs.job_manager), 60, "%s: the job manager ends" % what)
         assert edit_stored(), "%s: stored %s, before %s" % (what, stored(), jobs)
         saved = stored()[0]
@@ -330,6 +281,6 @@ with programs:
         raise
     finally:
         if holder:
-            release(holder)
+            heldwindows.release(holder)
         if incoming:
             incoming.join(120)

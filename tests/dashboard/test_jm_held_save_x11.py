@@ -24,13 +24,12 @@ Screenshots go to test-artifacts/jm-held-save in the build folder.
 
 Arguments: the build folder."""
 import os
-import platform
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
+import heldwindows  # noqa: E402
 import xdisplay  # noqa: E402
 
 programs = DashboardWithJobManager(sys.argv[1], "jm-held-save", "talvex-jmheldsave-", auto_answer=False,
@@ -73,56 +72,6 @@ def screen(step):
 
 def stored_jobs():
     return job_names(programs.job_database_path(), "Jobs")
-
-
-# The system calls a thread makes while it sleeps (nanosleep and
-# clock_nanosleep): the database's busy wait; an idle window thread waits in
-# poll instead.
-SLEEPS = {"aarch64": {"101", "115"}}.get(platform.machine(), {"35", "230"})
-
-
-def window_thread_waits():
-    """The job manager's window thread (its main thread) sleeps in the
-    database's busy wait: the window does not answer."""
-    for pid in programs.ours(programs.job_manager):
-        try:
-            with open("/proc/%d/syscall" % pid) as f:
-                if f.read().split()[0] in SLEEPS:
-                    return True
-        except (OSError, IndexError):
-            pass
-    return False
-
-
-def hold_the_database():
-    holder = subprocess.Popen(["sqlite3", programs.job_database_path()], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    holder.stdin.write(b".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n")
-    holder.stdin.flush()
-    answer = holder.stdout.readline()
-    assert b"held" in answer, answer
-    return holder
-
-
-def release(holder):
-    holder.stdin.close()
-    holder.wait(timeout=30)
-
-
-def press_button(title, from_right, from_bottom, what):
-    """Clicks the button of the message window of that title at that place
-    from its lower right until the window goes (a message's buttons take
-    clicks only a little while after it has come up)."""
-    end = time.monotonic() + 60
-    while time.monotonic() < end:
-        shown = shown_window(title)
-        if not shown:
-            return
-        click(shown[1].x + shown[1].width - from_right, shown[1].y + shown[1].height - from_bottom)
-        gone = time.monotonic() + 1
-        while time.monotonic() < gone and shown_window(title):
-            time.sleep(0.1)
-    raise AssertionError("the message stays after clicks on %s\n%s" % (what, programs.dashboard_log()[-3000:]))
 
 
 def open_editor(jm, what, first):
@@ -172,9 +121,10 @@ with programs:
             type_at_end_of_name(jm, "k")
             expected = name + "k" + letter
 
-            holder = hold_the_database()
+            holder = heldwindows.hold_the_database(programs)
             click(jm.x + SAVE[0], jm.y + SAVE[1])
-            wait_for(window_thread_waits, 30, "%s: the save waits for the database" % what)
+            wait_for(lambda: heldwindows.window_thread_waits(programs, programs.job_manager), 30,
+                     "%s: the save waits for the database" % what)
             type_at_end_of_name(jm, letter)
             if save_again:
                 click(jm.x + SAVE[0], jm.y + SAVE[1])
@@ -183,20 +133,20 @@ with programs:
                 wait_for(lambda: shown_window(REFUSED), 120, "%s: the refused save is told" % what)
                 screen("%d-refused" % number)
                 assert stored_jobs() == [name], stored_jobs()
-                release(holder)
+                heldwindows.release(holder)
                 holder = None
-                press_button(REFUSED, 50, 25, "OK")
+                heldwindows.press_button(programs, REFUSED, 50, 25, "OK")
                 # The editor stays with the rename and the letter typed on.
                 assert editor_shown(jm), "%s: the editor closed with the edit in it" % what
                 click(jm.x + SAVE[0], jm.y + SAVE[1])
             else:
                 time.sleep(SHORT_HOLD_SECONDS)
-                release(holder)
+                heldwindows.release(holder)
                 holder = None
             if not save_again and not past_every_wait:
                 wait_for(lambda: shown_window(QUESTION), 60, "%s: the letter typed on is asked about" % what)
                 screen("%d-question" % number)
-                press_button(QUESTION, 138, 24, "Save")
+                heldwindows.press_button(programs, QUESTION, 138, 24, "Save")
             try:
                 wait_for(lambda: stored_jobs() == [expected], 60, "%s: the job is stored as %r" % (what, expected))
             except AssertionError as failure:
@@ -214,4 +164,4 @@ with programs:
         raise
     finally:
         if holder:
-            release(holder)
+            heldwindows.release(holder)
