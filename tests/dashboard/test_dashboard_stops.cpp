@@ -406,7 +406,11 @@ TEST_P(DashboardQueueStops, APrintWaitingForAStoppedQueueEndsAsTheQueueLeavesItA
     EXPECT_EQ(prints.ended.value(longId), false);
     EXPECT_EQ(prints.ended.value(heldId), c.taken) << "the waiting print ended as sent";
     EXPECT_EQ(prints.messageOf(heldId), c.taken ? "Finished sending print file." : "An error occured.");
+    // Told once, naming the print as well as the queue: several prints may
+    // wait for one queue.
     EXPECT_EQ(told.filter(queue).size(), c.taken ? 0 : 1) << told.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("\"%1\"").arg(prefix + "held")).size(), c.taken ? 0 : 1)
+        << "the print not sent is not named: " << told.join(QLatin1String(" | ")).toStdString();
     EXPECT_TRUE(machine.jobs().empty()) << "the machine got a print while its queue was stopped";
 
     const QStringList restore = queueArgs(c.restore);
