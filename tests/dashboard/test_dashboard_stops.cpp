@@ -5,7 +5,8 @@
 // deleted while its print is on its way to a machine that takes the
 // connection and reads nothing, another while its print waits, a machine is
 // removed while its print waits, the spooler queue of another is disabled
-// and enabled again, and one machine resets its first connection. The
+// and enabled again (or made to reject jobs, or deleted, while a print
+// waits for it), and one machine resets its first connection. The
 // dashboard's application object runs as main() sets it up, headless; the
 // machines are listeners of the test on loopback addresses of their own,
 // one of them behind a raw queue of the scheduler. What each machine took
