@@ -1428,8 +1428,11 @@ bool DataTransmitter::writeToDriver(const QString &printerName, QByteArray page,
 
     const QByteArray name = printerName.toUtf8();
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    // Several prints may wait for one queue (one removed, or refusing jobs):
+    // each report names its print and page, as one to a machine's address does.
     if (!dest) {
-        handleError(tr("Could not connect to the specified driver: %1").arg(printerName));
+        handleError(tr("Could not connect to the specified driver: %1").arg(printerName) + QStringLiteral("\n\n")
+                    + notAllSentText(printerName));
         qDebug().noquote() << kHyphens;
         qDebug() << "Could not open printer handle";
         qDebug().noquote() << kHyphens;
@@ -1462,7 +1465,8 @@ bool DataTransmitter::writeToDriver(const QString &printerName, QByteArray page,
     qDebug().noquote() << kHyphens;
 
     if (!failure.isEmpty()) {
-        handleError(tr("Could not send the print file to %1: %2").arg(printerName, failure));
+        handleError(tr("Could not send the print file to %1: %2").arg(printerName, failure) + QStringLiteral("\n\n")
+                    + notAllSentText(printerName));
         return false;
     }
     emit signal_updateProgress(m_printId, 1.0);

@@ -1164,7 +1164,9 @@ TEST(DataTransmitterSpooler, MissingPrinterGivesOneErrorAndSendsNothing)
     transmit(r, Machine::SORVEK_32, false, QStringLiteral("no-such-talvex-printer"),
              {pattern(2048), pattern(1023), pattern(5)}, QStringLiteral("Spool"), 0);
     ASSERT_EQ(r.errors.size(), 1);
-    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified driver: no-such-talvex-printer"));
+    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified driver: no-such-talvex-printer\n\n"
+                                               "Not all of page 1 of 3 of the print \"Spool\" was sent to "
+                                               "no-such-talvex-printer."));
     EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 1 of 3\nSending 2 KB to no-such-talvex-printer.")));
     EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 3")));
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
@@ -1317,6 +1319,9 @@ TEST_F(PrivateCupsd, QueueThatRefusesJobsIsReportedNotFinished)
              QStringLiteral("Spool"), 0);
     ASSERT_EQ(r.errors.size(), 1) << r.messages.join('|').toStdString();
     EXPECT_TRUE(r.errors.first().startsWith(QStringLiteral("Could not send the print file to talvex-closed: ")))
+        << r.errors.first().toStdString();
+    EXPECT_TRUE(r.errors.first().endsWith(
+        QStringLiteral("\n\nNot all of page 1 of 2 of the print \"Spool\" was sent to talvex-closed.")))
         << r.errors.first().toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
     EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 2")));
