@@ -5,10 +5,11 @@
 // backend, into the real dashboard. Beside the silent ones come clients that
 // send a byte every second, clients that send the head of a frame and stall,
 // clients that connect and close at once; a job manager link keeps working,
-// and a sender that sends its job slowly but steadily is not dropped. The
-// jobs get through while the flood lasts, each stored once and whole; once it
-// ends the dashboard holds no descriptor more than before it, and every slot
-// of its server is free again.
+// and senders that send their jobs slowly but steadily are not dropped. The
+// jobs get through while the flood lasts (also across a quit and a kill of
+// the dashboard), each stored once and whole; once it ends the dashboard
+// holds no descriptor more than before it, and every slot of its server is
+// free again.
 #include "common/utilities/networking/localserver.h"
 #include "tests/dashboard/lpjobs.h"
 #include "tests/support/serverhammer.h"
@@ -243,9 +244,16 @@ int threadCount(qint64 pid)
 
 // The backend run directly on a large job that is slow to start (a filter
 // before it working on its first page): the first line of the document at
-// once, the rest `startMs` later, on its standard input. A run that ends
-// before that was turned away as it came (CUPS runs the backend again at
-// once: so is it here, and the document goes again from its start).
+// once, the rest `startMs` after the backend made its connection to the
+// dashboard (it says so as it makes it), on its standard input. A run that
+// tells it was turned away before that ends without the rest (CUPS runs the
+// backend again at once: so is it here, and the document goes again from
+// its start). It is kept going all along: held back until the lp jobs
+// beside it had ended (half a minute and more on a loaded machine), the
+// slow start outlasted the backend's let-go of a stalled job, and the
+// connection made again then met the flood as a newcomer; and the rest
+// written to a run just turned away, in its pause before it ends, had that
+// run taken for one that lost its slot after the slow start.
 class SlowStartBackend
 {
 public:
@@ -260,7 +268,12 @@ public:
         if (m_ended)
             return true;
         if (!m_process || m_process->state() != QProcess::NotRunning) {
-            if (m_process && !m_restSent && m_since.elapsed() >= m_startMs) {
+            if (!m_process || m_restSent)
+                return false;
+            m_runErr += m_process->readAllStandardError();
+            if (!m_connected.isValid() && m_runErr.contains("INFO: Sending the job to the Talvex dashboard"))
+                m_connected.start();
+            if (m_connected.isValid() && m_connected.elapsed() >= m_startMs && !m_runErr.contains(kTurnedAway)) {
                 m_process->write(m_document.mid(kFirstLine));
                 m_process->closeWriteChannel();
                 m_restSent = true;
@@ -268,7 +281,8 @@ public:
             return false;
         }
         m_process->waitForFinished(0);
-        m_err += m_process->readAllStandardError();
+        m_runErr += m_process->readAllStandardError();
+        m_err += m_runErr;
         m_exit = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
         const bool again = m_exit == kBackendRetry || m_exit == kBackendRetryCurrent;
         if (!again || m_restSent) {
@@ -287,6 +301,7 @@ public:
 
 private:
     static constexpr int kFirstLine = 15; // "%!PS-Adobe-3.0\n": the header is not whole with it
+    static constexpr char kTurnedAway[] = "did not take the job";
 
     void run()
     {
@@ -298,7 +313,8 @@ private:
                               qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
                               backendJobArguments(m_title, QString(), m_cupsJob));
         m_process->write(m_document.left(kFirstLine));
-        m_since.start();
+        m_connected.invalidate();
+        m_runErr.clear();
         m_restSent = false;
     }
 
@@ -307,7 +323,8 @@ private:
     int m_startMs;
     QString m_cupsJob = nextCupsJobId();
     std::unique_ptr<ChildProcess> m_process;
-    QElapsedTimer m_since;
+    QElapsedTimer m_connected; // from the run's connection to the dashboard
+    QByteArray m_runErr; // what the run has said so far
     bool m_restSent = false;
     bool m_ended = false;
     int m_exit = -1;
@@ -527,10 +544,15 @@ TEST_F(FloodIntake, JobsGetThroughWhileConnectionsThatNameAJobAndStallKeepComing
     QElapsedTimer since;
     since.start();
     SlowStartBackend slowStart(QStringLiteral("Large and slow to start"), large, 6000);
+    // Kept going while lp runs, too.
+    QTimer keepGoing;
+    QObject::connect(&keepGoing, &QTimer::timeout, [&] { slowStart.poll(); });
+    keepGoing.start(100);
     const QList<Sent> sent = printBurst(all, 9, 3, QStringLiteral("Named flood"));
     ASSERT_FALSE(HasFatalFailure());
-    while ((!allEnded(sent) || !slowStart.poll()) && since.elapsed() < 90000)
+    while (!(slowStart.poll() && allEnded(sent)) && since.elapsed() < 90000)
         QTest::qWait(100);
+    keepGoing.stop();
     std::cout << "the jobs ended " << since.elapsed() / 1000 << " s after they were printed; " << flood.opened()
               << " connections opened; the slow one was turned away " << slowStart.turnedAway() << " times"
               << std::endl;
@@ -658,4 +680,96 @@ TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEveryS
         << openDescriptors(pid()).join('\n').toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the stalled clients"));
+}
+
+// The dashboard ended (as the operator quits it) and, later, killed
+// outright in the middle of a burst of lp jobs into three queues while
+// connections that name a job and stall, and silent ones, keep flooding its
+// print-data server, each time started again with the floods still coming:
+// every job ends completed in CUPS and is stored once, whole, and nothing
+// else is stored (a job told taken by the dashboard that ended is in the
+// file, and none is stored twice by the one that took it in again).
+TEST_F(FloodIntake, JobsGetThroughAFloodThatGoesOnAcrossAQuitAndAKillOfTheDashboard)
+{
+    QStringList all;
+    ASSERT_NO_FATAL_FAILURE(all = threeQueues());
+    const int storedBefore = storedJobs().size();
+    ConnectionFlood named(serverPath(QStringLiteral("TalvexLaser")), 50, 60, true);
+    ConnectionFlood silent(serverPath(QStringLiteral("TalvexLaser")), 100, 30);
+    QTest::qWait(LocalServer::kProvingTime); // every slot taken by the floods
+    const QList<Sent> sent = printBurst(all, 18, 6, QStringLiteral("Across a restart"));
+    ASSERT_FALSE(HasFatalFailure());
+    const auto storedSoFar = [&] { return storedJobs().size() - storedBefore; };
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed" : "quit");
+        const int before = storedSoFar();
+        ASSERT_EVENTUALLY(storedSoFar() >= before + 3 || allEnded(sent), 180000) << output().right(3000).toStdString();
+        std::cout << (kill ? "killed" : "quit") << " with " << storedSoFar() << " of " << sent.size()
+                  << " jobs stored" << std::endl;
+        if (kill)
+            dashboard.kill();
+        else
+            dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        if (!kill)
+            EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+    }
+    for (const Sent &job : sent)
+        ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 300000)
+            << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
+    named.stop();
+    silent.stop();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    const auto stored = storedJobs().mid(storedBefore);
+    expectStoredOnceWhole(sent, stored);
+    EXPECT_EQ(stored.size(), sent.size()) << output().right(4000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the restarts"));
+}
+
+// Senders whose jobs come slowly but steadily (four of them, a part every
+// second and a half), beside silent connections flooding the print-data
+// server, while twenty lp run at once into three queues: each slow sender
+// gets in and keeps its slot to the end of its job, is answered and stored
+// once, and the lp jobs get through beside them, each completed in CUPS and
+// stored once, whole.
+TEST_F(FloodIntake, SlowSendersKeepTheirSlotsAndABurstGetsThroughBesideThemWhileSilentConnectionsFlood)
+{
+    QStringList all;
+    ASSERT_NO_FATAL_FAILURE(all = threeQueues());
+    const int storedBefore = storedJobs().size();
+    ConnectionFlood flood(serverPath(QStringLiteral("TalvexLaser")), 50, 60);
+    QTest::qWait(2000); // every slot taken by the flood
+    const QStringList slowTitles{QStringLiteral("Slow 1"), QStringLiteral("Slow 2"), QStringLiteral("Slow 3"),
+                                 QStringLiteral("Slow 4")};
+    std::vector<std::unique_ptr<SlowSender>> slow;
+    for (const QString &title : slowTitles)
+        slow.push_back(std::make_unique<SlowSender>(serverPath(QStringLiteral("TalvexLaser")), title.toUtf8(), 10, 1500));
+    const QList<Sent> sent = printBurst(all, 20, 5, QStringLiteral("Beside slow senders"));
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Sent &job : sent)
+        ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 180000)
+            << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        SCOPED_TRACE(slowTitles[int(i)].toStdString());
+        slow[i]->join();
+        EXPECT_TRUE(slow[i]->admitted()) << "never got in";
+        EXPECT_FALSE(slow[i]->cut()) << "dropped while it sent its job";
+        EXPECT_TRUE(slow[i]->answered());
+    }
+    flood.stop();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    ASSERT_EVENTUALLY(storedJobs().size() >= storedBefore + sent.size() + slowTitles.size(), 120000)
+        << output().right(4000).toStdString();
+    const auto stored = storedJobs().mid(storedBefore);
+    expectStoredOnceWhole(sent, stored);
+    for (const QString &title : slowTitles)
+        EXPECT_EQ(std::count_if(stored.cbegin(), stored.cend(),
+                                [&](const LpJobs::Stored &s) { return s.name == title.toUtf8(); }),
+                  1)
+            << title.toStdString();
+    EXPECT_EQ(stored.size(), sent.size() + slowTitles.size()) << output().right(4000).toStdString();
+    expectEverySlotFree();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
 }
