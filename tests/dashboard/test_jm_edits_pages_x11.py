@@ -87,6 +87,9 @@ view = EditorView(PICTURE[2:])
 DASHBOARD_VIEW = (172, 252, 540, 540)
 JM_VIEW = (163, 248, 640, 490)
 JM_BARE = (600, 480)
+# The job's process's power slider, at the right of the job manager's
+# editor: its track's ends and height.
+POWER_SLIDER = (787, 884, 489)
 # The page tabs below the job manager's view, at their numbers (off their "Print Page").
 PAGE_TABS = [(78, 531), (195, 531)]
 
@@ -152,6 +155,15 @@ def dragged_partly_off_the_page(seen):
     by_keys("Left", SQUARES[0][0] + PICTURE[0] + 0.5, seen)
 
 
+def power_by_its_slider(seen):
+    """The job's one process given another power by a click on its slider,
+    three quarters along."""
+    before = saved_laser()
+    click(jm.x + POWER_SLIDER[0] + 3 * (POWER_SLIDER[1] - POWER_SLIDER[0]) // 4, jm.y + POWER_SLIDER[2])
+    time.sleep(1)
+    return before
+
+
 def second_page_dragged(seen):
     # The page's parts came as one group: the square taken out of it first.
     square = seen[3][-1]
@@ -168,6 +180,7 @@ CASES = [
     (0, "copied and pasted twice", copied_and_pasted_twice),
     (0, "deleted and undone", deleted_and_undone),
     (0, "dragged partly off the page", dragged_partly_off_the_page),
+    (0, "the power set by its slider", power_by_its_slider),
     (1, "the second page's square dragged", second_page_dragged),
 ]
 
@@ -247,11 +260,11 @@ with programs:
                     shown(what)), 30, "%s: the editor shows page %d" % (what, page_number + 1))
                 on_page = page_number
             before = editorprints.settled(programs, lambda: shown(what), what)
-            edit(before)
+            laser_before = edit(before)
             time.sleep(1)
             # Let go by a click on bare page.
             click(jm.x + JM_BARE[0], jm.y + JM_BARE[1])
-            if what != "deleted and undone":
+            if what not in ("deleted and undone", "the power set by its slider"):
                 wait_for(changed_from(before, what), 30, "%s: the editor shows the squares changed" % what)
             edited = editorprints.settled(programs, lambda: shown(what), what)
             screen("%d-%s" % (number, what.replace(" ", "-").replace("'", "")))
@@ -260,6 +273,9 @@ with programs:
             # A file a page.
             wait_for(lambda: len(listener.files) >= printed + 2, 120, "%s: the machine gets the print" % what)
             laser = saved_laser()
+            if laser_before:
+                assert laser[0] > laser_before[0] + 10 and laser[1] == laser_before[1], \
+                    "%s: the job holds %s, before %s" % (what, laser, laser_before)
             for page_shown, data in zip(pages, listener.files[printed:printed + 2]):
                 editorprints.expect_printed_as_shown(INK_MAP, programs.home, data, PICTURE, page_shown, what, laser)
             printed += 2
