@@ -28,15 +28,12 @@ Screenshots go to test-artifacts/newjob-jm-edits in the build folder.
 
 Arguments: the build folder."""
 import os
-import socket
 import sqlite3
-import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
+from programprocesses import DashboardWithJobManager  # noqa: E402
 import xdisplay  # noqa: E402
 
 ADDRESS = "127.0.145.1"
@@ -65,12 +62,15 @@ programs = DashboardWithJobManager(sys.argv[1], "newjob-jm-edits", "talvex-newjo
                                        if a.map_state == xdisplay.IsViewable])
 artefacts = programs.artefacts
 wait_for = programs.wait_for
-from xdisplay import click, double_click, drag, drawn, give_keyboard, grab, key, shown_window  # noqa: E402
+from xdisplay import click, drag, drawn, grab, key  # noqa: E402
 from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
 from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
 
+from editorprints import JM_ANGLE, JM_BARE, JM_QUICK_PRINT, JM_SAVE, JM_TOOLS_DOWN, JM_VIEW, JM_WIDTH  # noqa: E402
+from editorprints import DASHBOARD_VIEW, EditorView, Listener, choose, grip_of  # noqa: E402
+import editorprints  # noqa: E402
+
 INK_MAP = os.path.join(sys.argv[1], "tests", "talvex_print_ink_map")
-NEW_JOB_DIALOG = "Primary Dialog: 26"
 TITLE = "Picture and square"
 # The picture from (1, 1) inches, 2 by 1; the square from (4, 1), 1 by 1.
 PICTURE = (1.0, 1.0, 2.0, 1.0)
@@ -81,187 +81,20 @@ JOB = ("%!PS-Adobe-3.0\n%%Title: " + TITLE + "\n%%BoundingBox: 0 0 612 792\n%%Pa
        "16 8 8 [16 0 0 -8 0 8] {<" + "10203040506070809098a0a8b0b8c0c8" * 8 + ">} image grestore\n"
        "newpath 288 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
        "showpage\n%%EOF\n").encode()
-# The windows' parts, from their top left: the editor's view (its canvas),
-# its "To Fit", and the buttons.
-DASHBOARD_VIEW = (172, 252, 540, 575)
-JM_VIEW = (172, 248, 640, 528)
-TO_FIT = (201, 190)
-JM_TO_FIT = (201, 182)
-JM_SAVE = (723, 634)
-JM_QUICK_PRINT = (905, 586)
-# The chosen part's tools: the arrow that scrolls them on, and, at their
-# end, the width and the angle fields.
-JM_TOOLS_DOWN = (70, 533)
-# A point of bare table in the editor's view, at its lower left.
-JM_BARE = (180, 520)
-JM_WIDTH = (78, 438)
-JM_ANGLE = (78, 512)
-
-
-class Listener:
-    """The machine: takes each connection at its address and port whole."""
-
-    def __init__(self):
-        self.files = []
-        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        self.server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.server.bind((ADDRESS, PORT))
-        self.server.listen(4)
-        self.server.settimeout(0.5)
-        self.done = False
-        self.thread = threading.Thread(target=self.run, daemon=True)
-        self.thread.start()
-
-    def run(self):
-        while not self.done:
-            try:
-                connection, _ = self.server.accept()
-            except socket.timeout:
-                continue
-            except OSError:
-                return
-            connection.settimeout(60)
-            data = b""
-            try:
-                while True:
-                    chunk = connection.recv(65536)
-                    if not chunk:
-                        break
-                    data += chunk
-            except OSError:
-                pass
-            connection.close()
-            self.files.append(data)
-
-    def close(self):
-        self.done = True
-        self.server.close()
+view = EditorView(PICTURE[2:])
+last_seen = view.last_seen
 
 
 def screen(step):
     xdisplay.save_screen(os.path.join(artefacts, step + ".png"))
 
 
-def components(cells):
-    """The groups of the cells (x, y) that touch, side or corner; each as
-    the list of its cells."""
-    left = set(cells)
-    groups = []
-    while left:
-        start = left.pop()
-        group, todo = [start], [start]
-        while todo:
-            x, y = todo.pop()
-            for dx in (-1, 0, 1):
-                for dy in (-1, 0, 1):
-                    n = (x + dx, y + dy)
-                    if n in left:
-                        left.remove(n)
-                        group.append(n)
-                        todo.append(n)
-        groups.append(group)
-    return groups
-
-
-def box(points):
-    xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
-
-
-def blobs(attributes, view):
-    """The boxes (in screen pixels) of the parts shown within the view of
-    the window, in grey or black (the guides and handles are coloured, a
-    chosen part tinted): the picture, leftmost, and the squares, left to
-    right; (picture, [squares])."""
-    width, height, rows = grab(attributes)
-    left, top, right, bottom = view
-    ink = []
-    for y in range(top, min(bottom, height)):
-        row = rows[y]
-        for x in range(left, min(right, width)):
-            r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
-            if abs(r - g) > 24 or abs(g - b) > 24:
-                continue
-            if (r + g + b) // 3 < 225:
-                ink.append((x, y))
-    parts = sorted((box(group) for group in components(ink) if len(group) > 20), key=lambda b: (b[0], b[1]))
-    if not parts:
-        return None, []
-    return parts[0], parts[1:]
-
-
-last_seen = {}
-
-
-def shown_square(attributes, view, what):
-    """Where the view shows the squares, in inches from the picture's top
-    left, the view's scale taken from the picture's height: (their boxes,
-    the scale, the picture's and the squares' boxes in screen pixels)."""
-    picture, squares = blobs(attributes, view)
-    last_seen[what] = (picture, squares)
-    if not picture or not squares:
-        return None
-    per_inch = (picture[3] - picture[1]) / PICTURE[3]
-    # Until the view has settled, the table's pattern or half drawn parts
-    # are no picture and square.
-    if per_inch < 20 or abs((picture[2] - picture[0]) / per_inch - PICTURE[2]) > 0.1 \
-            or any((q[2] - q[0]) / per_inch < 0.3 or (q[3] - q[1]) / per_inch < 0.3 for q in squares):
-        return None
-    places = [((q[0] - picture[0]) / per_inch, (q[1] - picture[1]) / per_inch, (q[2] - q[0]) / per_inch,
-               (q[3] - q[1]) / per_inch) for q in squares]
-    return places, per_inch, picture, squares
-
-
-def printed_parts(data):
-    """The boxes burned (the picture's, then the squares'), in inches, from
-    the decoded print, left to right: the runs grouped by where they lie;
-    and the pen strokes."""
-    path = os.path.join(programs.home, "print-%d.prn" % len(os.listdir(programs.home)))
-    with open(path, "wb") as f:
-        f.write(data)
-    out = subprocess.run([INK_MAP, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
-    assert out.returncode == 0, out.stdout.decode(errors="replace")
-    lines = out.stdout.decode().splitlines()
-    problems = [l for l in lines if l.startswith("problem")]
-    assert not problems, problems
-    resolution = int(next(l for l in lines if l.startswith("resolution")).split()[1])
-    assert resolution > 0
-    runs = [tuple(int(v) for v in l.split()[1:]) for l in lines if l.startswith("run ")]
-    assert runs, "nothing burned"
-    # Grouped by cells of a twentieth of an inch that touch (the ramp's
-    # light columns burn as scattered dots).
-    cell = max(1, resolution // 20)
-    cells = {}
-    for y, x0, x1 in runs:
-        for cx in range(x0 // cell, x1 // cell + 1):
-            cells.setdefault((cx, y // cell), []).append((y, x0, x1))
-    boxes = []
-    for group in components(cells):
-        inside = [r for c in group for r in cells[c]]
-        boxes.append((min(r[1] for r in inside) / resolution, min(r[0] for r in inside) / resolution,
-                      (max(r[2] for r in inside) + 1) / resolution, (max(r[0] for r in inside) + 1) / resolution))
-    boxes.sort(key=lambda b: (b[0], b[1]))
-    return boxes, [l for l in lines if l.startswith("stroke")]
+def shown_square(attributes, where, what):
+    return view.squares(attributes, where, what)
 
 
 def expect_printed_as_shown(data, shown, what):
-    """The print burns the picture where it was drawn and each square where
-    the editor showed it beside the picture, and nothing else."""
-    boxes, strokes = printed_parts(data)
-    assert not strokes, "%s: %s" % (what, strokes)
-    assert len(boxes) == 1 + len(shown), "%s: burned %s, shown %s" % (what, boxes, shown)
-    picture = boxes[0]
-    # The picture's lightest columns may burn sparsely: its right edge is
-    # not held.
-    assert abs(picture[0] - PICTURE[0]) < 0.05 and abs(picture[1] - PICTURE[1]) < 0.05 \
-        and abs(picture[3] - PICTURE[1] - PICTURE[3]) < 0.05, "%s: the picture burned at %s" % (what, picture)
-    for square, place in zip(boxes[1:], shown):
-        burned = (square[0] - picture[0], square[1] - picture[1], square[2] - square[0], square[3] - square[1])
-        for i in range(4):
-            assert abs(burned[i] - place[i]) < 0.05, \
-                "%s: a square burned at %s from the picture, shown at %s" % (what, burned, place)
-        print("%s: a square shown at %s from the picture, burned at %s" % (
-            what, tuple(round(v, 3) for v in place), tuple(round(v, 3) for v in burned)))
+    editorprints.expect_printed_as_shown(INK_MAP, programs.home, data, PICTURE, shown, what)
 
 
 def one_square(seen):
@@ -272,27 +105,7 @@ def one_square(seen):
 
 
 def stored_drawing():
-    """The job's drawing as the job database holds it (read only, as
-    another program would)."""
-    connection = sqlite3.connect("file:%s?mode=ro" % programs.job_database_path(), uri=True, timeout=30)
-    try:
-        row = connection.execute("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?",
-                                 (TITLE,)).fetchone()
-    finally:
-        connection.close()
-    return row[0] if row else None
-
-
-def grip_of(seen):
-    """A point of the square off its middle (where a chosen part's turning
-    point is)."""
-    square = seen[3][-1]
-    return (3 * square[0] + square[2]) // 4, (3 * square[1] + square[3]) // 4
-
-
-def choose(seen):
-    click(*grip_of(seen))
-    time.sleep(1)
+    return editorprints.stored_drawing(programs.job_database_path(), TITLE)
 
 
 def handle(seen, where):
@@ -413,39 +226,22 @@ CASES = [
 ]
 
 
-listener = Listener()
+listener = Listener(ADDRESS, PORT)
 with programs:
     try:
         jm_window, jm = wait_for(drawn("Talvex Job Manager"), 120, "the job manager's window is shown")
-        path = os.path.join(programs.home, "job.ps")
-        with open(path, "wb") as f:
-            f.write(JOB)
-        delivered = subprocess.run([programs.backend, "1", programs.user, TITLE, "1", "", path],
-                                   env=dict(programs.env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, timeout=120)
-        assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
-        wait_for(lambda: NEW_JOB_DIALOG in programs.dashboard_log(), 120, "the new-job dialog opens")
-        dashboard_window, dashboard = wait_for(drawn("Talvex Dashboard"), 60, "the dashboard shows the job")
-        give_keyboard(dashboard_window)
+        editorprints.print_through_the_backend(programs, TITLE, JOB)
         # The drawing fitted into the view; once it is shown.
-        click(dashboard.x + TO_FIT[0], dashboard.y + TO_FIT[1])
-        came = wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(dashboard, DASHBOARD_VIEW,
-                                                                                 "as it came")),
-                        60, "the dashboard shows the job fitted")
+        dashboard_window, dashboard, came = editorprints.in_the_new_job_window(
+            programs, view, lambda s: s if one_square(s) else None)
         screen("1-came-in")
         places, per_inch, picture, squares = came
         place, square = places[0], squares[0]
         assert abs(place[0] - (SQUARE[0] - PICTURE[0])) < 0.1 and abs(place[1]) < 0.1, place
 
         middle = ((square[0] + square[2]) // 2, (square[1] + square[3]) // 2)
-        # The intake gives the page's parts as one group: chosen by a click
-        # on the square, ungrouped (Ctrl+U), the square chosen alone.
-        click(middle[0], middle[1])
-        time.sleep(1)
-        key("u", ("Control_L",))
-        time.sleep(1)
-        key("Escape")
-        time.sleep(1)
+        # Ungrouped, the square chosen alone.
+        editorprints.ungroup_at(middle)
         click(middle[0], middle[1])
         time.sleep(1)
         screen("2a-square-chosen")
@@ -459,29 +255,10 @@ with programs:
             shown_square(dashboard, DASHBOARD_VIEW, "dragged")), 30, "the new-job window moved the square")
         screen("2-dragged-in-dashboard")
 
-        click(dashboard.x + dashboard.width - 171, dashboard.y + dashboard.height - 26)
-        filed = wait_for(lambda: job_names(programs.job_database_path(), "Jobs"), 60,
-                         "the job is sent on to the job manager")
-        assert filed == [TITLE], filed
-
-        jm_window, jm = shown_window("Talvex Job Manager")
-        give_keyboard(jm_window)
-        # The job list's tab.
-        click(jm.x + 219, jm.y + 32)
+        editorprints.send_to_job_manager(programs, dashboard, [TITLE])
+        jm_window, jm = editorprints.job_manager_listing()
         wait_for(lambda: job_row_shown(jm), 60, "the job is listed")
-
-        def open_editor(what):
-            end = time.monotonic() + 60
-            while not editor_shown(jm):
-                assert time.monotonic() < end, "%s: the editor does not open" % what
-                double_click(jm.x + 627, jm.y + 251)
-                time.sleep(3)
-            time.sleep(1)
-            click(jm.x + JM_TO_FIT[0], jm.y + JM_TO_FIT[1])
-            return wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(jm, JM_VIEW, what)), 60,
-                            "%s: the editor shows the job fitted" % what)
-
-        opened = open_editor("opened")
+        opened = editorprints.open_editor(programs, jm, view, lambda s: s if one_square(s) else None, "opened")
         screen("3-opened-in-jm")
         place = opened[0][0]
         assert abs(place[0] - moved[0][0][0]) < 0.1 and abs(place[1] - moved[0][0][1]) < 0.1, \
@@ -502,9 +279,7 @@ with programs:
             wait_for(lambda: (lambda s: s if s and s[0] != before_edit[0] else None)(
                 shown_square(jm, JM_VIEW, what)), 30, "%s: the editor shows the square changed" % what)
             # Repaints settle: the places read twice alike.
-            edited = wait_for(lambda: (lambda a: a if a and (time.sleep(0.3) or shown_square(jm, JM_VIEW, what)) == a
-                                       else None)(shown_square(jm, JM_VIEW, what)), 30,
-                              "%s: the editor's view settles" % what)
+            edited = editorprints.settled(programs, lambda: shown_square(jm, JM_VIEW, what), what)
             screen("%d-%s" % (number, what.replace(" ", "-")))
             if ending in ("saved", "saved and printed at once"):
                 stored = stored_drawing()

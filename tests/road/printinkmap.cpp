@@ -4,6 +4,8 @@
 // runs, and the pen strokes, in inches. Each line:
 //   problem <text>
 //   resolution <dots per inch>
+//   pen <power> <speed>               (the laser values of the runs after it,
+//                                      -1 where none was set)
 //   run <y> <first x> <last x>        (dots, from the print's origin)
 //   stroke <x0> <y0> <x1> <y1> ...    (inches)
 // Arguments: the print file. Exit code 2 when it cannot be read.
@@ -28,7 +30,12 @@ int main(int argc, char **argv)
     for (const QString &problem : d.problems)
         std::printf("problem %s\n", problem.toUtf8().constData());
     std::printf("resolution %d\n", d.resolution);
+    const PrintFileDecoder::Pen *pen = nullptr;
     for (const PrintFileDecoder::RasterRow &row : d.rows) {
+        if (!pen || pen->power != row.pen.power || pen->speed != row.pen.speed) {
+            pen = &row.pen;
+            std::printf("pen %g %g\n", pen->power, pen->speed);
+        }
         const int n = row.grey ? int(row.bits.size()) : int(row.bits.size()) * 8;
         int start = -1;
         for (int i = 0; i <= n; ++i) {
