@@ -1643,3 +1643,59 @@ TEST(EditPagesRoad, PagesChosenByTheirPrintPageBoxesArriveAloneInOrderAndEachPri
     }
     op.d.closeAll();
 }
+
+// The six mixed pages printed into the suite with lp's options for pages
+// two to four, two copies of each, not collated: the job comes in as the
+// printer would print it, six pages, the second, third and fourth page of
+// the document twice each in that order, each keeping its paper. Printed
+// whole from the job manager, the machine gets the six pages once each, in
+// that order, each engraving its square and cutting its frame, each named
+// by its page; the print is recorded once.
+TEST(EditPagesRoad, PagesOfARangeInUncollatedCopiesArriveAsTheJobHoldsThem)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QString name = QStringLiteral("six mixed copies");
+    const StoredJob stored = printPostScriptIntoTheSuite(
+        name + QStringLiteral(".ps"), sixMixedPages(), name,
+        {QStringLiteral("-o"), QStringLiteral("page-ranges=2-4"), QStringLiteral("-n"), QStringLiteral("2"),
+         QStringLiteral("-o"), QStringLiteral("collate=false")});
+    ASSERT_GT(stored.id, 0);
+    const std::vector<int> source{2, 2, 3, 3, 4, 4};
+    ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), source.size()) << stored.drawing.toStdString();
+    std::vector<Expected> expected;
+    QString engraved, cut;
+    for (size_t i = 0; i < source.size(); ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        QStringList filled, stroked;
+        pathIds(stored.drawing, &filled, &stroked, int(i));
+        ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
+        const QRectF square = drawingBounds(stored.drawing, filled), frame = drawingBounds(stored.drawing, stroked);
+        // The document's page p has a square of 36 + 6 (p - 1) points.
+        const int side = 36 + 6 * (source[i] - 1);
+        expectSameBox("square as it came", square, QRectF(72, 72, side, side), 0.5);
+        expectSameBox("frame as it came", frame, QRectF(150, 72, 72, 24 + 4 * (source[i] - 1)), 0.5);
+        expected.push_back({{frame}, square, 0});
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
+    }
+    const int jobId = addLibraryJob(stored, stored.drawing,
+                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                   "rasterSpeed=\"50\"><objects>%1</objects></process><process "
+                                                   "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                                   "<objects>%2</objects></process></list>")
+                                        .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    const std::pair<int, int> before = printsRecorded(jobId, shopLaserId());
+    NextPrint next;
+    jobManager()->printJobToDashboard(jobId, shopLaserId(), QTransform());
+    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QStringLiteral("six-mixed-copies"), source.size());
+    QTest::qWait(1000); // a page sent twice would have come by now
+    EXPECT_EQ(RoadShared::received().size(), next.sent + source.size()) << "print files the machine got";
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
+    for (size_t f = 0; f < files.size(); ++f)
+        EXPECT_EQ(arrived(files[f].toStdString()).name, QStringLiteral("%1 p%2").arg(stored.name).arg(f + 1))
+            << "the name of print file " << f + 1;
+    ASSERT_EVENTUALLY(printsRecorded(jobId, shopLaserId()).second == before.second + 1, 20000);
+    EXPECT_EQ(printsRecorded(jobId, shopLaserId()), std::make_pair(before.first + 1, before.second + 1));
+}
