@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -1644,23 +1645,42 @@ TEST(EditPagesRoad, PagesChosenByTheirPrintPageBoxesArriveAloneInOrderAndEachPri
     op.d.closeAll();
 }
 
-// The six mixed pages printed into the suite with lp's options for pages
-// two to four, two copies of each, not collated: the job comes in as the
-// printer would print it, six pages, the second, third and fourth page of
-// the document twice each in that order, each keeping its paper. Printed
-// whole from the job manager, the machine gets the six pages once each, in
-// that order, each engraving its square and cutting its frame, each named
-// by its page; the print is recorded once.
-TEST(EditPagesRoad, PagesOfARangeInUncollatedCopiesArriveAsTheJobHoldsThem)
+namespace {
+
+// The six mixed pages as Ghostscript writes them into a PDF, each page on
+// its own paper, none turned.
+QByteArray sixMixedPagesPdf()
 {
-    ASSERT_PAGES_ROAD_READY();
-    const QString name = QStringLiteral("six mixed copies");
-    const StoredJob stored = printPostScriptIntoTheSuite(
-        name + QStringLiteral(".ps"), sixMixedPages(), name,
-        {QStringLiteral("-o"), QStringLiteral("page-ranges=2-4"), QStringLiteral("-n"), QStringLiteral("2"),
-         QStringLiteral("-o"), QStringLiteral("collate=false")});
+    QTemporaryDir work;
+    QFile ps(work.filePath(QStringLiteral("six.ps")));
+    if (!work.isValid() || !ps.open(QIODevice::WriteOnly))
+        return {};
+    ps.write(sixMixedPages());
+    ps.close();
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pdfwrite"),
+                                    QStringLiteral("-dAutoRotatePages=/None"),
+                                    QStringLiteral("-sOutputFile=") + work.filePath(QStringLiteral("six.pdf")),
+                                    ps.fileName()});
+    if (!gs.waitForFinished(60000) || gs.exitCode() != 0)
+        return {};
+    QFile pdf(work.filePath(QStringLiteral("six.pdf")));
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
+// The document printed into the suite with lp's options, its pages made a
+// job of the library, and the job printed whole from the job manager: the
+// machine gets the pages the job holds (from the document's pages
+// `source`), each once, in order, each named by its page, the print
+// recorded once.
+void pagesOfCopiesPrinted(const char *rowName, const char *fileName, const QByteArray &document,
+                          const QStringList &options, const std::vector<int> &source, bool keepsItsPlaces)
+{
+    SCOPED_TRACE(rowName);
+    const QString name = QString::fromLatin1(rowName);
+    const StoredJob stored = printPostScriptIntoTheSuite(QString::fromLatin1(fileName), document, name, options);
     ASSERT_GT(stored.id, 0);
-    const std::vector<int> source{2, 2, 3, 3, 4, 4};
     ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), source.size()) << stored.drawing.toStdString();
     std::vector<Expected> expected;
     QString engraved, cut;
@@ -1671,10 +1691,18 @@ TEST(EditPagesRoad, PagesOfARangeInUncollatedCopiesArriveAsTheJobHoldsThem)
         ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
         ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
         const QRectF square = drawingBounds(stored.drawing, filled), frame = drawingBounds(stored.drawing, stroked);
-        // The document's page p has a square of 36 + 6 (p - 1) points.
-        const int side = 36 + 6 * (source[i] - 1);
-        expectSameBox("square as it came", square, QRectF(72, 72, side, side), 0.5);
-        expectSameBox("frame as it came", frame, QRectF(150, 72, 72, 24 + 4 * (source[i] - 1)), 0.5);
+        // The document's page p has a square of 36 + 6 (p - 1) points and a
+        // frame of 72 by 24 + 4 (p - 1); a PDF's pages the queue fits to its
+        // paper keep their shapes.
+        const int side = 36 + 6 * (source[i] - 1), high = 24 + 4 * (source[i] - 1);
+        if (keepsItsPlaces) {
+            expectSameBox("square as it came", square, QRectF(72, 72, side, side), 0.5);
+            expectSameBox("frame as it came", frame, QRectF(150, 72, 72, high), 0.5);
+        } else {
+            EXPECT_NEAR(square.height() / square.width(), 1.0, 0.02);
+            EXPECT_NEAR(frame.height() / frame.width(), high / 72.0, 0.02) << "the frame of another page";
+            EXPECT_NEAR(square.width() / frame.width(), side / 72.0, 0.02) << "the square of another page";
+        }
         expected.push_back({{frame}, square, 0});
         engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
         cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
@@ -1689,7 +1717,7 @@ TEST(EditPagesRoad, PagesOfARangeInUncollatedCopiesArriveAsTheJobHoldsThem)
     const std::pair<int, int> before = printsRecorded(jobId, shopLaserId());
     NextPrint next;
     jobManager()->printJobToDashboard(jobId, shopLaserId(), QTransform());
-    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QStringLiteral("six-mixed-copies"), source.size());
+    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QString::fromLatin1(fileName).replace(QLatin1Char(' '), QLatin1Char('-')), source.size());
     QTest::qWait(1000); // a page sent twice would have come by now
     EXPECT_EQ(RoadShared::received().size(), next.sent + source.size()) << "print files the machine got";
     ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
@@ -1698,4 +1726,43 @@ TEST(EditPagesRoad, PagesOfARangeInUncollatedCopiesArriveAsTheJobHoldsThem)
             << "the name of print file " << f + 1;
     ASSERT_EVENTUALLY(printsRecorded(jobId, shopLaserId()).second == before.second + 1, 20000);
     EXPECT_EQ(printsRecorded(jobId, shopLaserId()), std::make_pair(before.first + 1, before.second + 1));
+}
+
+} // namespace
+
+// The six mixed pages printed into the suite with lp's options for pages
+// and copies, as PostScript and as PDF: pages two to four in two copies
+// not collated, the first and the third page in two collated copies. The
+// job comes in as a printer would print it (the PostScript pages each on
+// their paper, the PDF's fitted to the queue's paper by its filters). Printed
+// whole from the job manager, the machine gets the job's pages once each,
+// in the job's order, each engraving its square and cutting its frame, each
+// named by its page; the print is recorded once.
+TEST(EditPagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QByteArray pdf = sixMixedPagesPdf();
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << "Ghostscript wrote no PDF";
+    struct Row {
+        const char *name, *file;
+        QByteArray document;
+        QStringList options;
+        std::vector<int> source; // the document's page of each page of the job
+        bool keepsItsPlaces;     // each page on its paper, its parts where drawn
+    };
+    const Row rows[] = {
+        {"PostScript, pages 2 to 4 twice, not collated", "six mixed copies.ps", sixMixedPages(),
+         {QStringLiteral("-o"), QStringLiteral("page-ranges=2-4"), QStringLiteral("-n"), QStringLiteral("2"),
+          QStringLiteral("-o"), QStringLiteral("collate=false")},
+         {2, 2, 3, 3, 4, 4},
+         true},
+        {"PDF, pages 1 and 3 twice, collated", "six mixed copies.pdf", pdf,
+         {QStringLiteral("-o"), QStringLiteral("page-ranges=1,3"), QStringLiteral("-n"), QStringLiteral("2"),
+          QStringLiteral("-o"), QStringLiteral("collate=true")},
+         {1, 3, 1, 3},
+         false},
+    };
+    for (const Row &row : rows)
+        ASSERT_NO_FATAL_FAILURE(pagesOfCopiesPrinted(row.name, row.file, row.document, row.options, row.source,
+                                                     row.keepsItsPlaces));
 }
