@@ -5,6 +5,7 @@
 // edits made of each page, worked out here from the drawing as it came in
 // and the edits typed; and the job stores it so (read with sqlite3). Pages
 // chosen by their tabs' boxes print alone, in order, each print recorded once.
+#include "lpdmachine.h"
 #include "printfiledecoder.h"
 #include "roadshared.h"
 #include "roadsteps.h"
@@ -1765,4 +1766,79 @@ TEST(EditPagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
     for (const Row &row : rows)
         ASSERT_NO_FATAL_FAILURE(pagesOfCopiesPrinted(row.name, row.file, row.document, row.options, row.source,
                                                      row.keepsItsPlaces));
+}
+
+// The six mixed pages printed whole to a machine of the older series at
+// an address of its own that takes the first two pages and closes the
+// connection of the third at once: the operator is told that the third
+// page of six was not all sent, and the print is not recorded. Printed again,
+// the machine gets all six pages after the two, once each, in order, and
+// the print is recorded once.
+TEST(EditPagesRoad, APrintCutOffAtItsThirdPageIsToldSoAndPrintedAgainArrivesWholeOnce)
+{
+    ASSERT_PAGES_ROAD_READY();
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.157.1", {A::Take, A::Take, A::CloseAtOnce, A::Take});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.157.1 at the LPD port 515";
+    const int laser = directMachine(QStringLiteral("Pages laser"), QStringLiteral("127.0.157.1"));
+    ASSERT_GT(laser, 0);
+    // The machine goes with its listener: the road's later steps know the
+    // machines they set up.
+    const auto removeTheMachine = qScopeGuard([laser] {
+        RoadShared::sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(laser));
+        bothProgramsReadTheMachinesAgain();
+    });
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    const QString name = QStringLiteral("six mixed cut off");
+    const StoredJob stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), sixMixedPages(), name);
+    ASSERT_GT(stored.id, 0);
+    constexpr int kPages = 6;
+    ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), size_t(kPages)) << stored.drawing.toStdString();
+    std::vector<Expected> expected;
+    QString engraved, cut;
+    for (int i = 0; i < kPages; ++i) {
+        QStringList filled, stroked;
+        pathIds(stored.drawing, &filled, &stroked, i);
+        ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
+        expected.push_back({{drawingBounds(stored.drawing, stroked)}, drawingBounds(stored.drawing, filled), 0});
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
+    }
+    const int jobId = addLibraryJob(stored, stored.drawing,
+                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                   "rasterSpeed=\"50\"><objects>%1</objects></process><process "
+                                                   "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                                   "<objects>%2</objects></process></list>")
+                                        .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    const std::pair<int, int> before = printsRecorded(jobId, laser);
+    const QByteArray ended = "Removed print queue item: \"" + stored.name.toUtf8();
+
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, laser, QTransform());
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().indexOf(ended, logged) >= 0, 120000);
+    const QByteArray told = RoadShared::dashboardOutput().mid(logged);
+    EXPECT_EQ(machine.taken().size(), 2u) << "pages the machine took before it cut the print off";
+    EXPECT_TRUE(told.contains("Not all of page 3 of 6 of the print \"" + stored.name.toUtf8() + "\" was sent"))
+        << told.right(4000).toStdString();
+    EXPECT_EQ(printsRecorded(jobId, laser), before) << "the print cut off is recorded";
+
+    logged = RoadShared::dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, laser, QTransform());
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().indexOf(ended, logged) >= 0, 120000);
+    ASSERT_EVENTUALLY(machine.taken().size() == 2u + kPages, 30000);
+    QTest::qWait(1000); // a page sent twice would have come by now
+    const std::vector<std::string> taken = machine.taken();
+    ASSERT_EQ(taken.size(), 2u + kPages) << "pages the machine took";
+    std::vector<QByteArray> files;
+    for (size_t f = 2; f < taken.size(); ++f)
+        files.push_back(QByteArray::fromStdString(taken[f]));
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
+    for (size_t f = 0; f < taken.size(); ++f)
+        EXPECT_EQ(arrived(taken[f]).name, QStringLiteral("%1 p%2").arg(stored.name).arg(f < 2 ? f + 1 : f - 1))
+            << "the name of print file " << f + 1;
+    ASSERT_EVENTUALLY(printsRecorded(jobId, laser).second == before.second + 1, 20000);
+    EXPECT_EQ(printsRecorded(jobId, laser), std::make_pair(before.first + 1, before.second + 1));
 }
