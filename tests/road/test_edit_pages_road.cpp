@@ -1550,7 +1550,7 @@ std::pair<int, int> printsRecorded(int jobId, int machineId)
 // them; and each print is recorded once, in the job's settings history and
 // in the machine's job history, with one settings row kept as it printed
 // and the drawing stored once.
-TEST(EditPagesRoad, PagesChosenByTheirPrintPageBoxesArriveAloneInOrderAndEachPrintIsRecordedOnce)
+TEST(PagesRoad, PagesChosenByTheirPrintPageBoxesArriveAloneInOrderAndEachPrintIsRecordedOnce)
 {
     ASSERT_PAGES_ROAD_READY();
     const QString name = QStringLiteral("six mixed");
@@ -1739,7 +1739,7 @@ void pagesOfCopiesPrinted(const char *rowName, const char *fileName, const QByte
 // whole from the job manager, the machine gets the job's pages once each,
 // in the job's order, each engraving its square and cutting its frame, each
 // named by its page; the print is recorded once.
-TEST(EditPagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
+TEST(PagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
 {
     ASSERT_PAGES_ROAD_READY();
     const QByteArray pdf = sixMixedPagesPdf();
@@ -1774,7 +1774,7 @@ TEST(EditPagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
 // page of six was not all sent, and the print is not recorded. Printed again,
 // the machine gets all six pages after the two, once each, in order, and
 // the print is recorded once.
-TEST(EditPagesRoad, APrintCutOffAtItsThirdPageIsToldSoAndPrintedAgainArrivesWholeOnce)
+TEST(PagesRoad, APrintCutOffAtItsThirdPageIsToldSoAndPrintedAgainArrivesWholeOnce)
 {
     ASSERT_PAGES_ROAD_READY();
     using A = LpdMachine::Answer;
