@@ -2,8 +2,9 @@
 // job manager's link for one machine and for two at once, prints cancelled
 // by clicks in the real print-queue window (one waiting, the one being
 // generated, the last one, several in a row), a print asked for again right
-// after its cancel, the window closed and opened again while the burst
-// runs. The dashboard's application object as main() sets it up, headless;
+// after its cancel, a print of many pages cancelled part way through its
+// pages and asked for again, the window closed and opened again while the
+// burst runs. The dashboard's application object as main() sets it up, headless;
 // its machines are listeners of the test on loopback addresses of their
 // own, whose print files are decoded. What each machine got, what each row
 // of the window showed, what the job manager was told of the queue and what
@@ -11,6 +12,7 @@
 #include "tests/dashboard/printqueuetestsupport.h"
 
 #include "common/database/database_table.h"
+#include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/qmlmodel.h"
@@ -24,6 +26,7 @@
 
 #include <QFile>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace DashboardAppTest;
@@ -469,4 +473,116 @@ TEST_F(DashboardPrintQueue, APrintOfNoJobIsToldAsReadWithNoJobsId)
     ASSERT_TRUE(m_a.listener->waitForJobs(1, std::chrono::seconds(60)));
     EXPECT_TRUE(m_a.listener->jobs().front().data == content.toStdString()) << "the print file did not arrive whole";
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 60000);
+}
+
+namespace {
+
+// A job of `pages` pages of 4 x 2 inches for the machine, each slow to make:
+// the rectangle "m<p>" of 0.5 x 0.25 inches p + 1 sixteenths of an inch from
+// its page's left edge, and `squares` small squares to its right, all cut in
+// 100 passes whose travel is sorted inside out (each path's containers
+// found among all the others first, about a second a page). The pages in
+// `leftOut` are marked not to print, as the editor's "Print Page" box
+// stores it.
+int storeSlowPages(const Bench &bench, const QString &name, int pages, int squares, const std::set<int> &leftOut)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"192\" "
+                                 "viewBox=\"0 0 384 192\"><pageSet>");
+    QString objects;
+    for (int p = 0; p < pages; ++p) {
+        svg += QStringLiteral("<page ignore=\"%1\" x=\"0\" y=\"0\"><rect id=\"m%2\" x=\"%3\" y=\"12\" width=\"48\" "
+                              "height=\"24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>")
+                   .arg(leftOut.count(p) ? 1 : 0)
+                   .arg(p)
+                   .arg((p + 1) * 6);
+        objects += QStringLiteral("<processPage page=\"%1\"><object id=\"m%1\"/>").arg(p);
+        for (int i = 0; i < squares; ++i) {
+            svg += QStringLiteral("<rect id=\"s%1_%2\" x=\"%3\" y=\"%4\" width=\"4\" height=\"4\" fill=\"none\" "
+                                  "stroke=\"#000000\" stroke-width=\"1\"/>")
+                       .arg(p)
+                       .arg(i)
+                       .arg(200 + (i % 20) * 8)
+                       .arg(10 + (i / 20) * 8);
+            objects += QStringLiteral("<object id=\"s%1_%2\"/>").arg(p).arg(i);
+        }
+        svg += QStringLiteral("</page>");
+        objects += QStringLiteral("</processPage>");
+    }
+    svg += QStringLiteral("</pageSet></svg>");
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(bench.id);
+    if (!machine)
+        return -1;
+    return storeJobFor(*machine, name, svg.toUtf8(),
+                       QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"100\" "
+                                      "optimizeVectorPasses=\"1\" vectorSort=\"1\" vectorSpeed=\"50\"><objects>%1"
+                                      "</objects></process></list>")
+                           .arg(objects));
+}
+
+} // namespace
+
+// A print of a job of twelve pages, the fifth left out of printing, each
+// page slow to make, cancelled by a click on its row's button once its
+// third page is being made, then asked for again. The cancelled print sends
+// nothing and is not recorded; the one asked again reaches the machine
+// once, every page but the fifth as a print file of its own, in page order,
+// each with its own drawing, and is recorded once: one print date, one pair
+// in the job's settings history, one entry in the machine's job history.
+TEST_F(DashboardPrintQueue, APrintOfManyPagesCancelledPartWayAndAskedAgainArrivesWholeOnceRecordedOnce)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    constexpr int kPages = 12;
+    const QString name = QStringLiteral("Twelve pages");
+    const int jobId = storeSlowPages(m_a, name, kPages, 160, {4});
+    ASSERT_GT(jobId, 0);
+    const auto historyOf = [&] {
+        const QString xml = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(m_a.id));
+        int entries = 0;
+        for (const auto &[id, settings, job] : MachineTable::jobHistory(xml))
+            entries += id == QString::number(jobId) ? 1 : 0;
+        return entries;
+    };
+    const auto settingsHistory = [&] {
+        return Table::xmlStringToStringPairList(
+                   sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)))
+            .size();
+    };
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    jm.print(jobId, m_a.id);
+    ASSERT_EVENTUALLY(!prints.idOf(name).isEmpty(), 30000);
+    const QString first = prints.idOf(name);
+    // Cancelled once the third page, or a later one, is being made.
+    const QRegularExpression making(QStringLiteral("^Generating page (\\d+) of %1\\.").arg(kPages));
+    ASSERT_EVENTUALLY(making.match(rowMessage(first)).captured(1).toInt() >= 3, 60000) << rowMessage(first).toStdString();
+    clickCancel(first);
+    ASSERT_EVENTUALLY(rowMessage(first) == "Job was aborted.", 10000) << rowMessage(first).toStdString();
+    ASSERT_EVENTUALLY(prints.ended.contains(first), 30000);
+    EXPECT_FALSE(prints.ended.value(first));
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+    EXPECT_TRUE(m_a.listener->jobs().empty()) << "the cancelled print sent pages";
+    EXPECT_EQ(sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(jobId)).toLongLong(), 0)
+        << "the cancelled print is recorded";
+    EXPECT_EQ(settingsHistory(), 0);
+    EXPECT_EQ(historyOf(), 0);
+
+    jm.print(jobId, m_a.id);
+    ASSERT_EVENTUALLY(prints.ids.value(name).size() == 2, 30000);
+    const QString again = prints.idOf(name, 1);
+    ASSERT_EVENTUALLY(prints.ended.contains(again), 240000) << rowMessage(again).toStdString();
+    EXPECT_TRUE(prints.ended.value(again)) << prints.messageOf(again).toStdString();
+    QTest::qWait(1000); // a page sent twice, or one of the cancelled print, would come now
+    std::vector<int> got, expected;
+    for (const auto &j : m_a.listener->jobs())
+        got.push_back(cutAt(j.data));
+    for (int p = 0; p < kPages; ++p)
+        if (p != 4)
+            expected.push_back(p + 1);
+    EXPECT_EQ(got, expected) << "the pages the machine took, by their rectangles' places";
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(jobId)).toLongLong() > 0, 10000);
+    EXPECT_EQ(settingsHistory(), 1) << "pairs in the job's settings history";
+    EXPECT_EQ(historyOf(), 1) << "entries of the job in the machine's job history";
+    ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
 }

@@ -144,7 +144,8 @@ MainWindowJM *jobManager();
 int shopLaserId();
 bool makeCurrentMachine(int machineId);
 
-StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title);
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title,
+                                      const QStringList &options = {});
 
 // The Letter page of a filled square and its stroked frame that the road's
 // edits print.

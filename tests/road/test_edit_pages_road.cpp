@@ -3,12 +3,16 @@
 // process list), saved, closed and opened again, then printed: what the
 // machine gets, decoded page by page from the print files, is what the
 // edits made of each page, worked out here from the drawing as it came in
-// and the edits typed; and the job stores it so (read with sqlite3).
+// and the edits typed; and the job stores it so (read with sqlite3). Pages
+// chosen by their tabs' boxes print alone, in order, each print recorded once.
+#include "lpdmachine.h"
 #include "printfiledecoder.h"
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/database/database_table.h"
 #include "common/database/databasenames.h"
+#include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -28,6 +32,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -1473,3 +1478,367 @@ TEST(EditPagesRoad, AChangeSavedAtCancelIntoADatabaseHeldTooLongLeavesTheJobAsSt
     EXPECT_EQ(valuesIn(files[2], QStringLiteral("\\x1b&y([0-9.]+)P")), powerBefore) << "own power " << ownPower;
 }
 
+
+namespace {
+
+// Six pages of six sizes, portrait and landscape (Letter, Letter turned, A4,
+// 6 x 4 inches, Legal, 4 x 6 inches): on page p a filled square of 36 + 6p
+// points an inch from its top left corner, and a stroked frame of 72 by
+// 24 + 4p points right of it, so that each page's print tells which page it
+// is. Every page names its paper itself.
+QByteArray sixMixedPages()
+{
+    const int sizes[6][2] = {{612, 792}, {792, 612}, {595, 842}, {432, 288}, {612, 1008}, {288, 432}};
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Six mixed pages\n%%Pages: 6\n%%EndComments\n";
+    for (int p = 0; p < 6; ++p) {
+        const int w = sizes[p][0], h = sizes[p][1], side = 36 + 6 * p, high = 24 + 4 * p;
+        ps += QStringLiteral("%%Page: %1 %1\n<< /PageSize [%2 %3] >> setpagedevice\n"
+                             "newpath 72 %4 moveto %5 0 rlineto 0 %5 rlineto -%5 0 rlineto closepath fill\n"
+                             "0.5 setlinewidth newpath 150 %6 moveto 72 0 rlineto 0 %7 rlineto -72 0 rlineto "
+                             "closepath stroke\nshowpage\n")
+                  .arg(p + 1)
+                  .arg(w)
+                  .arg(h)
+                  .arg(h - 72 - side)
+                  .arg(side)
+                  .arg(h - 72 - high)
+                  .arg(high)
+                  .toLatin1();
+    }
+    return ps + "%%EOF\n";
+}
+
+// The items of that name under `from`, in the order of the item tree.
+std::vector<QQuickItem *> namedUnder(QQuickItem *from, const QString &name)
+{
+    std::vector<QQuickItem *> found;
+    if (!from)
+        return found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            found.push_back(child);
+        const std::vector<QQuickItem *> below = namedUnder(child, name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// The job's prints as the job database records them: the pairs of its
+// settings history and its entries in the machine's job history.
+std::pair<int, int> printsRecorded(int jobId, int machineId)
+{
+    const int settings = Table::xmlStringToStringPairList(
+                             RoadShared::sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)))
+                             .size();
+    int machine = 0;
+    const QString history =
+        RoadShared::sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
+    for (const auto &[id, settingsId, name] : MachineTable::jobHistory(history))
+        machine += id == QString::number(jobId) ? 1 : 0;
+    return {settings, machine};
+}
+
+} // namespace
+
+// A job of six pages of mixed sizes and orientations printed through the
+// queue into the suite, an engrave process for its squares and a cut for
+// its frames. In the job edit dialog the pages to print are chosen by their
+// tabs' "Print Page" boxes, then Quick Print: the fourth page alone, pages
+// two to five, every page. Each time the machine gets the pages chosen and
+// no others, once each, in page order, each a print file named by its page,
+// engraving that page's square and cutting its frame where the page has
+// them; and each print is recorded once, in the job's settings history and
+// in the machine's job history, with one settings row kept as it printed
+// and the drawing stored once.
+TEST(PagesRoad, PagesChosenByTheirPrintPageBoxesArriveAloneInOrderAndEachPrintIsRecordedOnce)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QString name = QStringLiteral("six mixed");
+    const StoredJob stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), sixMixedPages(), name);
+    ASSERT_GT(stored.id, 0);
+    constexpr int kPages = 6;
+    ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), size_t(kPages)) << stored.drawing.toStdString();
+    Page pages[kPages];
+    QString engraved, cut;
+    for (int i = 0; i < kPages; ++i) {
+        Page &p = pages[i];
+        pathIds(stored.drawing, &p.filled, &p.stroked, i);
+        ASSERT_EQ(p.filled.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        ASSERT_EQ(p.stroked.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        p.square = drawingBounds(stored.drawing, p.filled);
+        p.frame = drawingBounds(stored.drawing, p.stroked);
+        expectSameBox("square as it came", p.square, QRectF(72, 72, 36 + 6 * i, 36 + 6 * i), 0.5);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.stroked));
+    }
+    const int jobId = addLibraryJob(stored, stored.drawing,
+                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                   "rasterSpeed=\"50\"><objects>%1</objects></process><process "
+                                                   "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                                   "<objects>%2</objects></process></list>")
+                                        .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+    CloseAfterPrint afterPrint;
+    ASSERT_TRUE(afterPrint.set(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    const std::pair<int, int> before = printsRecorded(jobId, shopLaserId());
+    const int settingsRows = RoadShared::sql(QStringLiteral("SELECT count(*) FROM Settings")).toInt();
+    const int drawingRows = RoadShared::sql(QStringLiteral("SELECT count(*) FROM JobData")).toInt();
+
+    struct Round {
+        const char *name;
+        std::vector<int> chosen;
+    };
+    const Round rounds[] = {{"the fourth page alone", {3}}, {"pages two to five", {1, 2, 3, 4}},
+                            {"every page", {0, 1, 2, 3, 4, 5}}};
+    int printedSoFar = 0;
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(round.name);
+        for (int i = 0; i < kPages; ++i) {
+            const bool print = std::find(round.chosen.begin(), round.chosen.end(), i) != round.chosen.end();
+            // The tab's row that shows the page's number.
+            QQuickItem *box = nullptr;
+            for (QQuickItem *row : namedUnder(editor.dialog, QStringLiteral("pageTabRow"))) {
+                QQuickItem *number = nullptr, *check = nullptr;
+                for (QQuickItem *child : row->childItems())
+                    (child->property("checked").isValid() ? check : number) = child;
+                if (number && check && number->property("text").toString() == QString::number(i + 1))
+                    box = check;
+            }
+            ASSERT_TRUE(box) << "no Print Page box on the tab of page " << i + 1;
+            if (box->property("checked").toBool() == print)
+                continue;
+            // A tab scrolled out of the row is scrolled to first.
+            ASSERT_TRUE(showPageByItsTab(op, editor, i));
+            op.d.click(RoadShared::standingStill(box));
+            ASSERT_EVENTUALLY(box->property("checked").toBool() == print, 5000) << "page " << i + 1;
+            ASSERT_EVENTUALLY(editor.display->property("currentPageIgnored").toBool() == !print, 5000) << "page " << i + 1;
+        }
+        op.shot(QStringLiteral("six-mixed-%1").arg(printedSoFar + 1));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files =
+            pagesPrinted(next, stored.name, QStringLiteral("six-mixed-%1").arg(printedSoFar + 1), round.chosen.size());
+        // A page sent twice, or one left out, would have come by now.
+        QTest::qWait(1000);
+        EXPECT_EQ(RoadShared::received().size(), next.sent + round.chosen.size()) << "print files the machine got";
+        std::vector<Expected> expected;
+        for (int page : round.chosen)
+            expected.push_back({{pages[page].frame}, pages[page].square, 0});
+        ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
+        for (size_t f = 0; f < files.size(); ++f)
+            EXPECT_EQ(arrived(files[f].toStdString()).name,
+                      QStringLiteral("%1 p%2").arg(stored.name).arg(round.chosen[f] + 1))
+                << "the name of print file " << f + 1;
+        ++printedSoFar;
+        ASSERT_EVENTUALLY(printsRecorded(jobId, shopLaserId()).second == before.second + printedSoFar, 20000);
+        EXPECT_EQ(printsRecorded(jobId, shopLaserId()),
+                  std::make_pair(before.first + printedSoFar, before.second + printedSoFar))
+            << "prints recorded in the job's settings history and the machine's job history";
+        // Each print keeps one settings row as it printed; the drawing is
+        // stored once, its page choices saved into it.
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Settings")).toInt(), settingsRows + printedSoFar);
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM JobData")).toInt(), drawingRows);
+    }
+    op.d.closeAll();
+}
+
+namespace {
+
+// The six mixed pages as Ghostscript writes them into a PDF, each page on
+// its own paper, none turned.
+QByteArray sixMixedPagesPdf()
+{
+    QTemporaryDir work;
+    QFile ps(work.filePath(QStringLiteral("six.ps")));
+    if (!work.isValid() || !ps.open(QIODevice::WriteOnly))
+        return {};
+    ps.write(sixMixedPages());
+    ps.close();
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pdfwrite"),
+                                    QStringLiteral("-dAutoRotatePages=/None"),
+                                    QStringLiteral("-sOutputFile=") + work.filePath(QStringLiteral("six.pdf")),
+                                    ps.fileName()});
+    if (!gs.waitForFinished(60000) || gs.exitCode() != 0)
+        return {};
+    QFile pdf(work.filePath(QStringLiteral("six.pdf")));
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
+// The document printed into the suite with lp's options, its pages made a
+// job of the library, and the job printed whole from the job manager: the
+// machine gets the pages the job holds (from the document's pages
+// `source`), each once, in order, each named by its page, the print
+// recorded once.
+void pagesOfCopiesPrinted(const char *rowName, const char *fileName, const QByteArray &document,
+                          const QStringList &options, const std::vector<int> &source, bool keepsItsPlaces)
+{
+    SCOPED_TRACE(rowName);
+    const QString name = QString::fromLatin1(rowName);
+    const StoredJob stored = printPostScriptIntoTheSuite(QString::fromLatin1(fileName), document, name, options);
+    ASSERT_GT(stored.id, 0);
+    ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), source.size()) << stored.drawing.toStdString();
+    std::vector<Expected> expected;
+    QString engraved, cut;
+    for (size_t i = 0; i < source.size(); ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        QStringList filled, stroked;
+        pathIds(stored.drawing, &filled, &stroked, int(i));
+        ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
+        const QRectF square = drawingBounds(stored.drawing, filled), frame = drawingBounds(stored.drawing, stroked);
+        // The document's page p has a square of 36 + 6 (p - 1) points and a
+        // frame of 72 by 24 + 4 (p - 1); a PDF's pages the queue fits to its
+        // paper keep their shapes.
+        const int side = 36 + 6 * (source[i] - 1), high = 24 + 4 * (source[i] - 1);
+        if (keepsItsPlaces) {
+            expectSameBox("square as it came", square, QRectF(72, 72, side, side), 0.5);
+            expectSameBox("frame as it came", frame, QRectF(150, 72, 72, high), 0.5);
+        } else {
+            EXPECT_NEAR(square.height() / square.width(), 1.0, 0.02);
+            EXPECT_NEAR(frame.height() / frame.width(), high / 72.0, 0.02) << "the frame of another page";
+            EXPECT_NEAR(square.width() / frame.width(), side / 72.0, 0.02) << "the square of another page";
+        }
+        expected.push_back({{frame}, square, 0});
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
+    }
+    const int jobId = addLibraryJob(stored, stored.drawing,
+                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                   "rasterSpeed=\"50\"><objects>%1</objects></process><process "
+                                                   "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                                   "<objects>%2</objects></process></list>")
+                                        .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    const std::pair<int, int> before = printsRecorded(jobId, shopLaserId());
+    NextPrint next;
+    jobManager()->printJobToDashboard(jobId, shopLaserId(), QTransform());
+    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QString::fromLatin1(fileName).replace(QLatin1Char(' '), QLatin1Char('-')), source.size());
+    QTest::qWait(1000); // a page sent twice would have come by now
+    EXPECT_EQ(RoadShared::received().size(), next.sent + source.size()) << "print files the machine got";
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
+    for (size_t f = 0; f < files.size(); ++f)
+        EXPECT_EQ(arrived(files[f].toStdString()).name, QStringLiteral("%1 p%2").arg(stored.name).arg(f + 1))
+            << "the name of print file " << f + 1;
+    ASSERT_EVENTUALLY(printsRecorded(jobId, shopLaserId()).second == before.second + 1, 20000);
+    EXPECT_EQ(printsRecorded(jobId, shopLaserId()), std::make_pair(before.first + 1, before.second + 1));
+}
+
+} // namespace
+
+// The six mixed pages printed into the suite with lp's options for pages
+// and copies, as PostScript and as PDF: pages two to four in two copies
+// not collated, the first and the third page in two collated copies. The
+// job comes in as a printer would print it (the PostScript pages each on
+// their paper, the PDF's fitted to the queue's paper by its filters). Printed
+// whole from the job manager, the machine gets the job's pages once each,
+// in the job's order, each engraving its square and cutting its frame, each
+// named by its page; the print is recorded once.
+TEST(PagesRoad, PagesOfARangeInCopiesArriveAsTheJobHoldsThem)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QByteArray pdf = sixMixedPagesPdf();
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << "Ghostscript wrote no PDF";
+    struct Row {
+        const char *name, *file;
+        QByteArray document;
+        QStringList options;
+        std::vector<int> source; // the document's page of each page of the job
+        bool keepsItsPlaces;     // each page on its paper, its parts where drawn
+    };
+    const Row rows[] = {
+        {"PostScript, pages 2 to 4 twice, not collated", "six mixed copies.ps", sixMixedPages(),
+         {QStringLiteral("-o"), QStringLiteral("page-ranges=2-4"), QStringLiteral("-n"), QStringLiteral("2"),
+          QStringLiteral("-o"), QStringLiteral("collate=false")},
+         {2, 2, 3, 3, 4, 4},
+         true},
+        {"PDF, pages 1 and 3 twice, collated", "six mixed copies.pdf", pdf,
+         {QStringLiteral("-o"), QStringLiteral("page-ranges=1,3"), QStringLiteral("-n"), QStringLiteral("2"),
+          QStringLiteral("-o"), QStringLiteral("collate=true")},
+         {1, 3, 1, 3},
+         false},
+    };
+    for (const Row &row : rows)
+        ASSERT_NO_FATAL_FAILURE(pagesOfCopiesPrinted(row.name, row.file, row.document, row.options, row.source,
+                                                     row.keepsItsPlaces));
+}
+
+// The six mixed pages printed whole to a machine of the older series at
+// an address of its own that takes the first two pages and closes the
+// connection of the third at once: the operator is told that the third
+// page of six was not all sent, and the print is not recorded. Printed again,
+// the machine gets all six pages after the two, once each, in order, and
+// the print is recorded once.
+TEST(PagesRoad, APrintCutOffAtItsThirdPageIsToldSoAndPrintedAgainArrivesWholeOnce)
+{
+    ASSERT_PAGES_ROAD_READY();
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.157.1", {A::Take, A::Take, A::CloseAtOnce, A::Take});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.157.1 at the LPD port 515";
+    const int laser = directMachine(QStringLiteral("Pages laser"), QStringLiteral("127.0.157.1"));
+    ASSERT_GT(laser, 0);
+    // The machine goes with its listener: the road's later steps know the
+    // machines they set up.
+    const auto removeTheMachine = qScopeGuard([laser] {
+        RoadShared::sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(laser));
+        bothProgramsReadTheMachinesAgain();
+    });
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    const QString name = QStringLiteral("six mixed cut off");
+    const StoredJob stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), sixMixedPages(), name);
+    ASSERT_GT(stored.id, 0);
+    constexpr int kPages = 6;
+    ASSERT_EQ(RoadShared::pathsPerPage(stored.drawing).size(), size_t(kPages)) << stored.drawing.toStdString();
+    std::vector<Expected> expected;
+    QString engraved, cut;
+    for (int i = 0; i < kPages; ++i) {
+        QStringList filled, stroked;
+        pathIds(stored.drawing, &filled, &stroked, i);
+        ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
+        expected.push_back({{drawingBounds(stored.drawing, stroked)}, drawingBounds(stored.drawing, filled), 0});
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
+    }
+    const int jobId = addLibraryJob(stored, stored.drawing,
+                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                   "rasterSpeed=\"50\"><objects>%1</objects></process><process "
+                                                   "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                                   "<objects>%2</objects></process></list>")
+                                        .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    const std::pair<int, int> before = printsRecorded(jobId, laser);
+    const QByteArray ended = "Removed print queue item: \"" + stored.name.toUtf8();
+
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, laser, QTransform());
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().indexOf(ended, logged) >= 0, 120000);
+    const QByteArray told = RoadShared::dashboardOutput().mid(logged);
+    EXPECT_EQ(machine.taken().size(), 2u) << "pages the machine took before it cut the print off";
+    EXPECT_TRUE(told.contains("Not all of page 3 of 6 of the print \"" + stored.name.toUtf8() + "\" was sent"))
+        << told.right(4000).toStdString();
+    EXPECT_EQ(printsRecorded(jobId, laser), before) << "the print cut off is recorded";
+
+    logged = RoadShared::dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, laser, QTransform());
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().indexOf(ended, logged) >= 0, 120000);
+    ASSERT_EVENTUALLY(machine.taken().size() == 2u + kPages, 30000);
+    QTest::qWait(1000); // a page sent twice would have come by now
+    const std::vector<std::string> taken = machine.taken();
+    ASSERT_EQ(taken.size(), 2u + kPages) << "pages the machine took";
+    std::vector<QByteArray> files;
+    for (size_t f = 2; f < taken.size(); ++f)
+        files.push_back(QByteArray::fromStdString(taken[f]));
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, expected));
+    for (size_t f = 0; f < taken.size(); ++f)
+        EXPECT_EQ(arrived(taken[f]).name, QStringLiteral("%1 p%2").arg(stored.name).arg(f < 2 ? f + 1 : f - 1))
+            << "the name of print file " << f + 1;
+    ASSERT_EVENTUALLY(printsRecorded(jobId, laser).second == before.second + 1, 20000);
+    EXPECT_EQ(printsRecorded(jobId, laser), std::make_pair(before.first + 1, before.second + 1));
+}

@@ -285,12 +285,13 @@ StoredJob newestNewJob()
 // Prints a file with lp into the queue "TalvexLaser" and waits until the
 // dashboard has stored it as a new job and the scheduler has finished the
 // job.
-StoredJob printIntoTheSuite(const QString &file, const QString &title)
+StoredJob printIntoTheSuite(const QString &file, const QString &title, const QStringList &options = {})
 {
     Road &r = road();
     const int before = newestId(QStringLiteral("NewJobs"));
-    const QByteArray answer = r.cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"),
-                                                                 QStringLiteral("-t"), title, file});
+    const QByteArray answer = r.cupsd.run(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), QStringLiteral("TalvexLaser"),
+                                                                            QStringLiteral("-t"), title}
+                                                                    + options + QStringList{file});
     EXPECT_FALSE(answer.isNull()) << r.cupsd.error().toStdString();
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("request id is (\\S+)"))
                                            .match(QString::fromLocal8Bit(answer));
@@ -316,14 +317,15 @@ StoredJob printIntoTheSuite(const QString &file, const QString &title)
 }
 
 // Writes PostScript into the test's folder as `fileName` and prints it into
-// the suite as printIntoTheSuite does.
-StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title)
+// the suite as printIntoTheSuite does, with lp's options given.
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title,
+                                      const QStringList &options = {})
 {
     QFile file(road().work.filePath(fileName));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(postScript);
     file.close();
-    return printIntoTheSuite(file.fileName(), title);
+    return printIntoTheSuite(file.fileName(), title, options);
 }
 
 // The machine the operator added through "Add Laser System" (0 before).
@@ -5203,9 +5205,10 @@ namespace RoadSteps {
 MainWindowJM *jobManager() { return ::jobManager(); }
 int shopLaserId() { return ::shopLaserId(); }
 bool makeCurrentMachine(int machineId) { return ::makeCurrentMachine(machineId); }
-StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title)
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title,
+                                      const QStringList &options)
 {
-    return ::printPostScriptIntoTheSuite(fileName, postScript, title);
+    return ::printPostScriptIntoTheSuite(fileName, postScript, title, options);
 }
 void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId)
 {
