@@ -59,6 +59,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScopeGuard>
 #include <QDebug>
 #include <QDir>
@@ -1144,7 +1145,36 @@ void QmlWindowApplication::showErrorMessage(QString title, QString message)
         m_waitingErrors.emplace_back(title, message);
         return;
     }
-    showErrorNow(title, message);
+    // While the run goes on, opened in a step of its own, not inside the
+    // call that raised it (a print asked for by a save that waited for the
+    // database another program held): the keys and clicks the operator gave
+    // the window while it waited reach it first. Opened at once, the message
+    // would block the window, and what was typed into it meanwhile would be
+    // dropped. Later ones wait behind it as behind an open one. Outside the
+    // event loop (before it runs, once it has been left) and while the run
+    // ends it opens at once: no step may come to open it. A message answered
+    // automatically blocks nothing and is answered at once too.
+    if (m_runEnded || m_endingRun || QThread::currentThread()->loopLevel() == 0
+        || MessageDialog::autoAnswerEnabled()) {
+        showErrorNow(title, message);
+        return;
+    }
+    m_errorMessageOpen = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, title, message] {
+            takeInputGivenMeanwhile();
+            showErrorNow(title, message);
+        },
+        Qt::QueuedConnection);
+}
+
+void QmlWindowApplication::takeInputGivenMeanwhile()
+{
+    // The window system's events queued while the thread was held become
+    // input events over a few passes of the loop (each pass hands on what
+    // the one before read); it ends once nothing more is pending.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kInputGivenMeanwhileMs);
 }
 
 void QmlWindowApplication::showErrorNow(const QString &title, const QString &message)

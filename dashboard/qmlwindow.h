@@ -338,6 +338,9 @@ private:
     // those of one title are then shown together, a few to a message, in
     // the order they came.
     void showErrorNow(const QString &title, const QString &message);
+    // Delivers the input given while this thread was busy; bounded.
+    void takeInputGivenMeanwhile();
+    static constexpr int kInputGivenMeanwhileMs = 200;
     void showWaitingErrors();
     static constexpr int kErrorsPerMessage = 8;
     bool m_errorMessageOpen = false;

@@ -5,7 +5,14 @@ EXCLUSIVE) holds the job database, in the real programs on a real X server
 (run under Xvfb, the xcb platform), the keys and clicks sent through the X
 server, no message answered automatically.
 
-Jobs come in through the CUPS backend. The operator renames the job on show
+Jobs come in through the CUPS backend. First the job on show is printed
+while the database is held within the wait, with no machine chosen for it,
+and the operator types on in its name field while the window does not
+answer: the print's refusal ("Print Error") comes once the save is through,
+and the letters typed meanwhile are in the field (a Send to JM after it
+stores them), not dropped behind the message.
+
+Then the operator renames the job on show
 (a name typed over its own) and clicks "Send to JM" while the database is held; the dashboard's window
 does not answer while its save waits:
 - the hold ending within the wait: the job is stored once, renamed, among the
@@ -69,6 +76,10 @@ JOBS_TAB = (219, 32)
 DELETE_JOB = (242, 151)
 CONFIRM = "Delete Confirmation"
 FIRST_ROW = (627, 251)
+# The new-job window's "Print" from the lower right; the message of a print
+# that cannot start.
+PRINT = (279, 26)
+PRINT_REFUSED = "Print Error"
 # Within the programs' wait for a busy database (10 s).
 SHORT_HOLD_SECONDS = 4
 # After the last click, long enough for a save still on its way to show.
@@ -152,9 +163,33 @@ with programs:
     incoming = None
     try:
         wait_for(drawn("Talvex Job Manager"), 120, "the job manager's window is shown")
-        jobs = []
-        printed = 0
-        shown_jobs = 0
+        what = "printed while held, typed on"
+        programs.print_job(1, "Held send", timeout=120)
+        dash = new_job_shown(1)
+        wait_for(lambda: not name_end_blank(dash), 60, "%s: the new job's name shows" % what)
+        type_name(dash, "print", what)
+        holder = heldwindows.hold_the_database(programs)
+        click(dash.x + dash.width - PRINT[0], dash.y + dash.height - PRINT[1])
+        wait_for(lambda: heldwindows.window_thread_waits(programs, programs.dashboard), 30,
+                 "%s: the print's save waits for the database" % what)
+        type_at_end(dash.x + DASHBOARD_NAME[0], dash.y + DASHBOARD_NAME[1], "ed")
+        screen("0-while-held")
+        time.sleep(SHORT_HOLD_SECONDS)
+        heldwindows.release(holder)
+        holder = None
+        wait_for(lambda: shown_window(PRINT_REFUSED), 60, "%s: the print that cannot start is told" % what)
+        screen("0-refused")
+        # The print's save stored the job as it was at the click.
+        assert stored() == ([], ["print"]), "%s: stored %s" % (what, stored())
+        heldwindows.press_button(programs, PRINT_REFUSED, 50, 25, "OK")
+        # The dialog stayed, with what was typed into it.
+        click(dash.x + dash.width - SEND[0], dash.y + dash.height - SEND[1])
+        jobs = ["printed"]
+        expect_stored(jobs, [], what)
+        print("ok: %s: stored %s" % (what, stored()))
+
+        printed = 1
+        shown_jobs = 1
         on_show = False
         for number, (what, letter, past_every_wait, job_coming_in) in enumerate(CASES, 1):
             if not on_show:
