@@ -444,6 +444,7 @@ void QmlWindowApplication::setupPrintDataServer()
     m_printDataServer = new LocalServer(perUserServerName(QStringLiteral("TalvexLaser")), this);
     m_printDataServer->setByteOrder(QDataStream::LittleEndian);
     m_printDataServer->setCommandType(1);
+    m_printDataServer->setServedFirst(true);
     NewJobHandler &handler = NewJobHandler::inst();
     handler.attachPrintDataServer(*m_printDataServer);
     // Jobs taken before the program last ended but not stored then come
@@ -459,6 +460,7 @@ void QmlWindowApplication::setupPrintDataServer()
 void QmlWindowApplication::setupLocalServer()
 {
     m_jobManagerServer.reset(new LocalServer(perUserServerName(QStringLiteral("TalvexDriver"))));
+    m_jobManagerServer->setServedFirst(true);
     m_jobManagerHandler.reset(new SocketCommandHandler);
     watchDescriptorShortage(m_jobManagerServer.get());
     connect(m_jobManagerServer.get(), &LocalServer::signal_commandReady, m_jobManagerHandler.get(),

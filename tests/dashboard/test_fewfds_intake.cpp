@@ -299,8 +299,13 @@ TEST_F(FewDescriptorsIntake, AJobThatMeetsTheShortageIsCompletedAndStoredOnceItE
         }
         EXPECT_FALSE(jobLogText(job).contains(QStringLiteral("written to the disk"))) << jobLogText(job).toStdString();
     }
-    // Some of the shortages turned the job away as it came in.
-    EXPECT_GT(toldShort, 0) << output().right(6000).toStdString();
+    // Some of the shortages turned the job away as it came in, or held it
+    // at the door until files came free again (while clients wait for
+    // descriptors, the servers take one only with room for its spool file):
+    // the operator is told of either.
+    const int toldWaiting = output().count("Message answered automatically: \"Warning\" \"The Dashboard has run out of "
+                                           "open files.");
+    EXPECT_GT(toldShort + toldWaiting, 0) << output().right(6000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the shortages"));
 }

@@ -2,7 +2,7 @@
 // their socket files (or the folder they are in) are removed or replaced by
 // another process, through a storm of hundreds of clients (some hostile)
 // while the dashboard has few file descriptors, and through two thousand at
-// once while it has the descriptors it was given. After each, a print through
+// once, with the descriptors it was given and with few. After each, a print through
 // the CUPS backend is stored and a command of the job manager's link is
 // answered, in normal time, and the dashboard spends its CPU on no loop
 // while it waits for descriptors.
@@ -403,6 +403,37 @@ TEST_F(ManyConnDashboard, TwoThousandClientsAtOnceLeaveTheLinkAndAPrintServedAnd
         EXPECT_TRUE(QTest::qWaitFor([&] { return LocalSocketPath::isServed(serverPath(server)); }, 30000))
             << server.toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the two thousand"));
+    EXPECT_FALSE(output().contains("Crash"));
+}
+
+// The same two thousand while the dashboard runs under a limit of 64 open
+// files: every queue is full of clients that wait for a descriptor and
+// those taken hold the few there are. The job manager's link made meanwhile
+// is answered, and a print sent meanwhile is taken the first time it is
+// sent, while they hold. The link was answered only after six seconds and
+// the print was refused for want of open files (its scheduler keeps it and
+// sends it again later): the silent clients queued before them took every
+// descriptor the holders let go.
+TEST_F(ManyConnDashboard, TwoThousandClientsUnderALowDescriptorLimitLetTheLinkAndAPrintThroughWhileTheyHold)
+{
+    startDashboard(64);
+    expectPrintAndLinkWork(QStringLiteral("Before the two thousand, short of descriptors"));
+    int refused = 0;
+    std::vector<int> open = storm(2000, refused);
+    const auto closeOpen = qScopeGuard([&] { closeAll(open); });
+    std::cout << open.size() << " clients hold, " << refused << " refused by full queues" << std::endl;
+    ASSERT_GT(refused, 0) << "the queues never filled";
+    {
+        QElapsedTimer answered;
+        answered.start();
+        expectLinkAnswered(output());
+        std::cout << "the link was answered " << answered.elapsed() << " ms after it was begun" << std::endl;
+    }
+    expectPrintAndLinkWork(QStringLiteral("Beside the two thousand, short of descriptors"));
+    EXPECT_FALSE(output().contains("too many files are open at once")) << output().right(3000).toStdString();
+    closeAll(open);
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the two thousand, short of descriptors"));
     EXPECT_FALSE(output().contains("Crash"));
 }
 

@@ -23,7 +23,11 @@
 // the program that long after the click, whether the save, the print
 // request or neither got through ("saved" is reported as above, the program
 // not killed then); "printterm" clicks Quick Print and SIGTERMs the program
-// right after the click, which then ends as with "term". "stay" clicks Save
+// right after the click, which then ends as with "term"; "printsent" clicks
+// Quick Print and, once the save is made and the print it asked for is
+// recorded as sent in the job's row (or was told refused), reports the
+// job's rows in its job list ("listed <rows> <name of the first>") and
+// SIGTERMs the program, which then ends as with "term". "stay" clicks Save
 // and leaves the program to itself: it ends only as it ends by itself (its
 // link to the dashboard lost, say), reporting "saved" as the save reports
 // itself made and "ended" as with "term". "editkill" SIGKILLs the program
@@ -50,6 +54,7 @@
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
+#include "job-manager/askedprints.h"
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/mainwindowjm.h"
 #include "job-manager/startupregistrations.h"
@@ -105,15 +110,17 @@ int main(int argc, char **argv)
     const QByteArray end = argc == 7 ? QByteArray(argv[6]) : QByteArray("room");
     const bool byRoom = end == "room";
     const bool printThenTerm = end == "printterm";
-    const bool byTerm = end == "term" || printThenTerm;
-    const bool byPrint = end.startsWith("print:") || printThenTerm;
+    const bool untilSent = end == "printsent";
+    const bool byTerm = end == "term" || printThenTerm || untilSent;
+    const bool byPrint = end.startsWith("print:") || printThenTerm || untilSent;
     const bool byItself = end == "stay";
     const bool midEdit = end == "editkill";
     const long long killAfter = end.startsWith("kill:")    ? end.mid(5).toLongLong()
                                 : end.startsWith("print:") ? end.mid(6).toLongLong()
                                                            : -1;
     if (!byRoom && !byTerm && !byItself && !midEdit && killAfter < 0)
-        endWith(2, "the end is room, term, stay, editkill, kill:<microseconds>, print:<microseconds> or printterm");
+        endWith(2, "the end is room, term, stay, editkill, kill:<microseconds>, print:<microseconds>, printterm or "
+                   "printsent");
     const bool linked = qgetenv("TALVEX_SAVE_KILL_CHILD_LINKED") == "1";
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard
@@ -307,12 +314,38 @@ int main(int argc, char **argv)
         QTest::mouseRelease(window->view(), Qt::LeftButton, Qt::NoModifier, at);
     } else {
         d.click(save);
-        if (byTerm)
+        if (byTerm && !untilSent)
             ::raise(SIGTERM);
         if (killAfter >= 0)
             killLater();
     }
-    if (!byItself)
+    bool saved = false, asked = false;
+    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [&saved] { saved = true; });
+    QTimer sent;
+    if (untilSent) {
+        // The print leaves once the save is made; it is let go here once the
+        // job's row records it as sent, or the dashboard told it refused.
+        sent.setInterval(200);
+        QObject::connect(&sent, &QTimer::timeout, &app, [&] {
+            asked = asked || AskedPrints::ofProgram().pending() > 0;
+            if (!saved || !asked || !AskedPrints::ofProgram().unconfirmed().isEmpty())
+                return;
+            sent.stop();
+            ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), 0, true);
+            int rows = 0;
+            QString first;
+            for (int i = 0; i < jobs->count(); ++i)
+                if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId && rows++ == 0)
+                    first = jobs->dataAtIndex(i, "Name").toString();
+            std::printf("listed %d %s\n", rows, qPrintable(first));
+            std::fflush(stdout);
+            ::raise(SIGTERM);
+        });
+        sent.start();
+    }
+    if (untilSent)
+        QTimer::singleShot(240000, &app, [] { endWith(6, "the print was not sent"); });
+    else if (!byItself)
         QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
     else
         QTimer::singleShot(120000, &app, [] { endWith(6, "the program did not end by itself"); });

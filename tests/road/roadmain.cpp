@@ -43,7 +43,9 @@ namespace {
 // operator switches between three machines; 22 jobs and prints while another
 // program holds the job database at times; 23 the seeded walk through a
 // day of the shop; 24 jobs of many pages chosen by page, printed in copies
-// and cut off part way; 2 every other file.
+// and cut off part way; 25 several job managers of their own printing to two
+// slow machines at once, one killed and started again, while jobs come in on
+// two queues; 2 every other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -77,6 +79,7 @@ std::string partOf(const std::string &suite, int index, int count)
         {"ShopDayRoad", RoadPart::Whole, "19"},       {"SixQueueRoad", RoadPart::Whole, "20"},
         {"MachineSwitchRoad", RoadPart::Whole, "21"}, {"SlowDatabaseRoad", RoadPart::Whole, "22"},
         {"ShopWalkRoad", RoadPart::Whole, "23"},      {"PagesRoad", RoadPart::Whole, "24"},
+        {"ManyJobManagersRoad", RoadPart::Whole, "25"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);

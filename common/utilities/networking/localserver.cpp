@@ -121,6 +121,19 @@ QSet<LocalServer *> &runningServers()
     return servers;
 }
 
+// When clients last had to wait for descriptors at a server of the process.
+std::atomic<qint64> &lastHeldAt()
+{
+    static std::atomic<qint64> at{0};
+    return at;
+}
+
+bool inShortage()
+{
+    const qint64 at = lastHeldAt().load();
+    return at != 0 && ConnectionProgress::now() - at < LocalServer::kShortageTime;
+}
+
 int openReserveDescriptor()
 {
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -340,13 +353,13 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
 {
     // A client is accepted only once there are descriptors to serve it with
     // as well: one taken with too few left would be turned away at once.
-    if (watched != m_acceptNotifier.data() || event->type() != QEvent::SockAct
-        || SpareDescriptors::available(1 + kDescriptorsForAConnection + LocalSocketWorker::threadsStarting()))
+    if (watched != m_acceptNotifier.data() || event->type() != QEvent::SockAct || mayTakeAClient())
         return QLocalServer::eventFilter(watched, event);
     if (!m_acceptHeld)
         qWarning() << "Local Server has too few file descriptors left to serve a client; the clients wait:"
                    << m_serverName;
     m_acceptHeld = true;
+    lastHeldAt() = ConnectionProgress::now();
     tellShortOfDescriptors();
     // Clients that hold their connections and do nothing would otherwise
     // keep every descriptor for as long as they stay: they give their slots
@@ -361,10 +374,37 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
     QPointer<QSocketNotifier> notifier = m_acceptNotifier;
     notifier->setEnabled(false);
     QTimer::singleShot(kAcceptPause, this, [this, notifier] {
-        if (notifier && notifier == m_acceptNotifier && isListening())
-            notifier->setEnabled(true);
+        if (!notifier || notifier != m_acceptNotifier || !isListening())
+            return;
+        // Clients that gave up waiting meanwhile leave nobody waiting here:
+        // the other servers then no longer make way for this one.
+        pollfd waiting{int(socketDescriptor()), POLLIN, 0};
+        if (::poll(&waiting, 1, 0) != 1 || !(waiting.revents & POLLIN)) {
+            m_acceptHeld = false;
+            m_heldSince = 0;
+        }
+        notifier->setEnabled(true);
     });
     return true;
+}
+
+bool LocalServer::mayTakeAClient() const
+{
+    const int toServe = 1 + kDescriptorsForAConnection + LocalSocketWorker::threadsStarting();
+    if (!inShortage())
+        return SpareDescriptors::available(toServe);
+    if (!m_servedFirst && clientsWaitAtAServer(true, this))
+        return false;
+    return SpareDescriptors::available(toServe + kDescriptorsForAJob);
+}
+
+bool LocalServer::clientsWaitAtAServer(bool servedFirst, const LocalServer *except)
+{
+    QMutexLocker lock(&runningServersLock());
+    const QSet<LocalServer *> &servers = runningServers();
+    return std::any_of(servers.cbegin(), servers.cend(), [&](const LocalServer *server) {
+        return server != except && (!servedFirst || server->m_servedFirst) && server->m_acceptHeld.load();
+    });
 }
 
 void LocalServer::turnAwayWaitingClients()
@@ -403,6 +443,7 @@ void LocalServer::stop()
     m_stopped = true;
     m_watch.stop();
     closeListening();
+    m_acceptHeld = false;
 }
 
 void LocalServer::checkListening()
@@ -678,7 +719,12 @@ void LocalServer::giveWayWhileShort()
     const qint64 now = ConnectionProgress::now();
     if (m_gaveWayAt != 0 && now - m_gaveWayAt < kAcceptPause)
         return;
-    LocalSocketWorker *chosen = clientToGiveWay(false, false, true);
+    // While clients wait for descriptors, a holder gives way as soon as it
+    // would to a newcomer that brought bytes as it came (a program's link
+    // sends its command as it connects, a sender its first frame): held for
+    // the whole proving time, holders taken from a full queue one after
+    // another kept the job manager's link waiting behind them for seconds.
+    LocalSocketWorker *chosen = clientToGiveWay(clientsWaitAtAServer(false), false, true);
     if (!chosen)
         return;
     m_gaveWayAt = now;

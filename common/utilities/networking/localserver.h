@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
 #include <memory>
 
 class LocalSocketWorker;
@@ -98,6 +99,15 @@ public:
     // gather the frames of every client in its queue, without bound.
     void setFramesTakenIn(QObject *receiver) { m_frameReceiver = receiver; }
 
+    // Set before the server starts, on a server whose clients the others
+    // make way for while file descriptors are short (the printer driver's
+    // print data, the job manager's link): within kShortageTime of clients
+    // waiting for descriptors at any server, the other servers take none
+    // while clients wait at such a server. Served alike, the clients of a
+    // flood at the other servers took the descriptors the link and the
+    // print data waited for.
+    void setServedFirst(bool first) { m_servedFirst = first; }
+
     // Stops listening for good (no retry follows) and frees the name for a
     // successor; connected clients stay connected. A file another program
     // made at the name meanwhile stays.
@@ -127,6 +137,17 @@ public:
     // descriptors never came free, and no client was served, nor a print
     // taken in, for as long as they stayed.
     static constexpr int kDescriptorsForWork = 24;
+    // What the business of a client taken needs at once beside its
+    // connection (a print job's spool file and what that leaves to the
+    // servers). Within kShortageTime of clients waiting for descriptors at
+    // any server, a client is taken only while as many are spare after it:
+    // each descriptor a holder let go was taken by the next client of a
+    // full queue, and a print taken meanwhile found none left for its spool
+    // file (it was refused, and its scheduler sent it again later).
+    static constexpr int kDescriptorsForAJob = 9;
+    // How long a shortage lasts once no client had to wait for descriptors
+    // at any server of the process.
+    static constexpr int kShortageTime = 3000;
     // On a command server, how long a client has to show that it is a link
     // (to send a command, or to take what it is told) before it counts as
     // a holder that neither speaks nor listens, and on a raw server how long
@@ -179,6 +200,10 @@ private:
     // Watches the socket layer's notice of a waiting client, to hold it back
     // while no descriptor is left.
     void watchAccepts();
+    // Whether a waiting client may be taken now: enough descriptors are
+    // spare for it, and in a shortage for its work (kDescriptorsForAJob),
+    // and no client waits at a server served first (see setServedFirst).
+    bool mayTakeAClient() const;
     void checkListening();
     // Notes that the server cannot be reached at its name (see
     // signal_outOfReach); reachedAgain ends such a spell.
@@ -213,6 +238,9 @@ private:
     void giveWayWhileShort();
     // Asks every server of the process to do so.
     static void askEveryServerToGiveWay();
+    // Whether clients wait for descriptors at any server of the process
+    // (`servedFirst`: at a server served first), other than `except`.
+    static bool clientsWaitAtAServer(bool servedFirst, const LocalServer *except = nullptr);
     // Ends the client's connection; its slot is not given back as it ends.
     // `why` is logged, with the time it has sent no whole frame for at %1.
     void letGo(LocalSocketWorker *client, const QString &why);
@@ -230,6 +258,7 @@ private:
     QPointer<QObject> m_frameReceiver;
     bool m_stopped = false;
     bool m_clientsStayBriefly = false;
+    bool m_servedFirst = false;
     struct Client {
         std::shared_ptr<const ConnectionProgress> progress;
         quint64 admitted = 0; // the order in which the clients were taken
@@ -240,7 +269,7 @@ private:
     QSet<LocalSocketWorker *> m_handedOver; // dropped; their slots are another client's now
     QTimer m_watch{this}; // a child: it moves with the server to another thread
     QPointer<QSocketNotifier> m_acceptNotifier;
-    bool m_acceptHeld = false;
+    std::atomic<bool> m_acceptHeld{false}; // clients wait for descriptors (read by the other servers)
     bool m_shortageTold = false; // signal_shortOfDescriptors went out; no client was admitted since
     qint64 m_heldSince = 0; // when clients began to wait for descriptors; 0 while none waits
     int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
