@@ -23,6 +23,7 @@
 #include "tests/support/shopmachine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -445,6 +446,205 @@ INSTANTIATE_TEST_SUITE_P(
                       QueueStop{"rejecting", "cupsreject %q", "cupsaccept %q", false},
                       QueueStop{"deleted", "lpadmin -x %q", "lpadmin -p %q -E -v socket://%a:9100", false}),
     [](const ::testing::TestParamInfo<QueueStop> &info) { return std::string(info.param.name); });
+
+// What the operator does to a machine's spooler queue between the pages of
+// a print of several, while jobs come in with lp from two senders: each
+// page goes to the queue as a job of its own, a pause apart. A disabled
+// queue takes the rest and holds them for the machine (the print counts as
+// sent); a queue that rejects jobs or is gone takes none of them: the
+// operator is told once, by the print's name, which page did not go, and
+// the print is not recorded as printed.
+struct PageStop {
+    const char *name;
+    const char *stop;    // the command, given the queue
+    const char *restore; // what puts it back
+    bool taken;
+    int address; // the last byte of the machine's loopback address
+};
+
+class DashboardPageStops : public DashboardStops, public ::testing::WithParamInterface<PageStop>
+{
+};
+
+namespace {
+
+// A stored job for the machine whose page n holds only the rectangle "p<n>",
+// `at[n]` sixteenths of an inch from its left edge, each page cut by the one
+// vector process.
+int storePages(const Bench &bench, const QString &name, const std::vector<int> &at)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" "
+                                 "viewBox=\"0 0 192 96\"><pageSet>");
+    QString pages;
+    for (size_t p = 0; p < at.size(); ++p) {
+        svg += QStringLiteral("<page x=\"0\" y=\"0\"><rect id=\"p%1\" x=\"%2\" y=\"12\" width=\"48\" height=\"24\" "
+                              "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page>")
+                   .arg(p)
+                   .arg(at[p] * 6);
+        pages += QStringLiteral("<processPage page=\"%1\"><object id=\"p%1\"/></processPage>").arg(p);
+    }
+    svg += QStringLiteral("</pageSet></svg>");
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects>%1</objects></process></list>")
+                                  .arg(pages);
+    return DashboardAppTest::sql(
+               QStringLiteral("BEGIN IMMEDIATE;"
+                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                              "Settings), (SELECT MAX(ID) FROM JobData), %4, '%5', '3.0.0.0', 0);"
+                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
+                   .arg(svg, processes, name)
+                   .arg(int(bench.type))
+                   .arg(Table::realListToXmlString({bench.table.width(), bench.table.height()})))
+        .toInt();
+}
+
+// A working folder of the test's own whose "debug.ini" sets the pause
+// before each page after the first, for as long as it lives (the folder
+// ctest starts the program in is shared with other test programs).
+class PagePause
+{
+public:
+    explicit PagePause(int ms) : m_was(QDir::currentPath())
+    {
+        QFile file(m_dir.filePath(QStringLiteral("debug.ini")));
+        m_ok = m_dir.isValid() && file.open(QIODevice::WriteOnly)
+               && file.write(QByteArray("[General]\nmulti_page_network_delay=") + QByteArray::number(ms) + "\n") > 0;
+        file.close();
+        m_ok = m_ok && QDir::setCurrent(m_dir.path());
+    }
+    ~PagePause() { QDir::setCurrent(m_was); }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_was;
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// Page 1 of three goes; the queue is stopped while the print pauses before
+// page 2. The machine gets what the queue took, each page once and in
+// order, and after the queue is put back the next print, once; only a
+// print that went whole is recorded; every job that came in meanwhile is
+// stored once.
+TEST_P(DashboardPageStops, AQueueStoppedBetweenPagesTakesTheRestWholeOrIsToldOnceByThePrintsName)
+{
+    const PageStop c = GetParam();
+    QStringList intake;
+    PrivateCupsd &cupsd = scheduler(&intake);
+    ASSERT_FALSE(intake.isEmpty()) << cupsd.error().toStdString();
+    const QString queue = QStringLiteral("PagesQueue_%1").arg(QLatin1String(c.name));
+    const QString address = QStringLiteral("127.0.159.%1").arg(c.address);
+    ShopMachine machine(address.toLatin1().constData(), kSpoolPort, false);
+    if (machine.port() == 0)
+        GTEST_SKIP() << "cannot listen on " << address.toStdString() << " at port 9100";
+    ASSERT_TRUE(addRawQueue(queue, address)) << cupsd.error().toStdString();
+    Bench bench;
+    bench.id = addMachine(QStringLiteral("Pages %1").arg(QLatin1String(c.name)), Machine::QUORVI_24, address, queue);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    ASSERT_TRUE(listed(jm, {&bench}));
+    // Seconds between the pages: time enough for the operator's command.
+    PagePause pause(4000);
+    ASSERT_TRUE(pause.ok());
+    const QString name = QStringLiteral("Pages %1").arg(QLatin1String(c.name));
+    const int pages = storePages(bench, name, {2, 5, 8});
+    const int next = storeJob(bench, name + " next", 11);
+    ASSERT_GT(pages, 0);
+    ASSERT_GT(next, 0);
+    PrintLog prints;
+    QStringList told;
+    QObject::connect(&PrintingManager::inst(), &PrintingManager::signal_error, &prints,
+                     [&told](QString, QString text) { told << text; }, Qt::DirectConnection);
+    const auto queueArgs = [&](const char *what) {
+        QStringList args = QString::fromLatin1(what).split(QLatin1Char(' '));
+        return args.replaceInStrings(QStringLiteral("%q"), queue).replaceInStrings(QStringLiteral("%a"), address);
+    };
+    const auto run = [&](const char *what) {
+        const QStringList args = queueArgs(what);
+        return !cupsd.run(args.first(), args.mid(1)).isNull();
+    };
+
+    // Jobs come in with lp from two senders meanwhile.
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    constexpr int kIncoming = 8;
+    const auto incoming = [&](int n) {
+        return QStringLiteral("Pages %1 incoming %2").arg(QLatin1String(c.name)).arg(n + 1);
+    };
+    QByteArray scripts[2];
+    for (int n = 0; n < kIncoming; ++n) {
+        const QString path = IntakeTest::writeFile(files.path(), QStringLiteral("in%1.ps").arg(n), squarePage(incoming(n), 6 * n));
+        scripts[n % 2] += LpSenders::lpLine(n, {QStringLiteral("-d"), intake.first()}, incoming(n), path);
+    }
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    for (const QByteArray &script : scripts)
+        LpSenders::startSender(senders, script);
+
+    jm.print(pages, bench.id);
+    ASSERT_EVENTUALLY(rowIds().size() == 1, 30000);
+    const QString id = prints.idOf(name);
+    // Page 1 is with the queue; the print pauses before page 2.
+    ASSERT_EVENTUALLY(rowMessage(id) == "Finished sending print file.", 60000) << rowMessage(id).toStdString();
+    ASSERT_TRUE(run(c.stop)) << cupsd.error().toStdString();
+    ASSERT_EQ(rowMessage(id), "Finished sending print file.") << "page 2 went before the queue was stopped";
+    ASSERT_EVENTUALLY(prints.ended.contains(id), 60000) << "the print did not end";
+    EXPECT_EQ(prints.ended.value(id), c.taken) << "the print ended as sent";
+    EXPECT_EQ(prints.messageOf(id), c.taken ? "Finished sending print file." : "An error occured.");
+    const QString quoted = QStringLiteral("\"%1\"").arg(name);
+    EXPECT_EQ(told.filter(quoted).size(), c.taken ? 0 : 1) << told.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("page 2 of 3 of the print ") + quoted).size(), c.taken ? 0 : 1)
+        << "which page did not go: " << told.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("page 3 of 3")).size(), 0) << told.join(QLatin1String(" | ")).toStdString();
+
+    ASSERT_TRUE(run(c.restore)) << cupsd.error().toStdString();
+    jm.print(next, bench.id);
+    ASSERT_EVENTUALLY(!prints.idOf(name + " next").isEmpty(), 30000);
+    const QString nextId = prints.idOf(name + " next");
+    ASSERT_EVENTUALLY(prints.ended.contains(nextId), 60000);
+    EXPECT_TRUE(prints.ended.value(nextId)) << "the next print was not sent";
+    const size_t expected = c.taken ? 4 : 2;
+    ASSERT_TRUE(machine.waitForJobs(expected, std::chrono::seconds(60))) << machine.jobs().size() << " taken";
+    ASSERT_NO_FATAL_FAILURE(LpSenders::collectJobNumbers(senders, [](int, int) {}));
+    QTest::qWait(2000); // a page sent twice would come now
+    QStringList took;
+    for (const ShopMachine::Job &j : machine.jobs())
+        took << QString::number(cutAt(j.data));
+    EXPECT_EQ(took.join(QLatin1String(", ")).toStdString(), c.taken ? "2, 5, 8, 11" : "2, 11")
+        << "what the machine took, in order";
+    const auto printed = [](int jobId) {
+        return DashboardAppTest::sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(jobId)).toLongLong() > 0;
+    };
+    EXPECT_EQ(printed(pages), c.taken);
+    EXPECT_TRUE(printed(next));
+    EXPECT_EQ(DashboardAppTest::sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(pages))
+                  .count(QStringLiteral("<element ")),
+              c.taken ? 1 : 0);
+    const QString history = historyOf(bench.id);
+    EXPECT_EQ(history.count(quoted), c.taken ? 1 : 0) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"%1 next\"").arg(name)), 1) << history.toStdString();
+
+    for (int n = 0; n < kIncoming; ++n) {
+        ASSERT_EVENTUALLY(DashboardAppTest::sql(QStringLiteral("SELECT (SELECT count(*) FROM NewJobs WHERE Name = '%1') + "
+                                                               "(SELECT count(*) FROM Jobs WHERE Name = '%1')")
+                                                    .arg(incoming(n)))
+                              == "1",
+                          120000)
+            << incoming(n).toStdString() << " not stored once";
+    }
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DashboardPageStops,
+    ::testing::Values(PageStop{"disabled", "cupsdisable %q", "cupsenable %q", true, 1},
+                      PageStop{"rejecting", "cupsreject %q", "cupsaccept %q", false, 2},
+                      PageStop{"deleted", "lpadmin -x %q", "lpadmin -p %q -E -v socket://%a:9100", false, 3}),
+    [](const ::testing::TestParamInfo<PageStop> &info) { return std::string(info.param.name); });
 
 int main(int argc, char **argv)
 {
