@@ -15,6 +15,7 @@
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "common/zglobal.h"
+#include "common/keyboardtoscene.h"
 #include "common/keysheldback.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -127,6 +128,8 @@ void DashboardWindows::setupQML(bool advancedMode)
 
     m_mainWindow = std::make_unique<MainWindowDashboard>(m_engine.get(), m_listModelPool);
     m_keysHeldBack = std::make_unique<KeysHeldBack>(m_mainWindow.get(), m_mainWindow->view());
+    // Given back to the main window, the keyboard goes on to the scene.
+    new KeyboardToScene(m_mainWindow.get(), m_mainWindow->view(), m_mainWindow.get());
     m_mainWindow->show();
     hideWindow();
 

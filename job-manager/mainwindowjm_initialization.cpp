@@ -10,6 +10,7 @@
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/keyboardtoscene.h"
 #include "common/keysheldback.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/messages/messagedialog.h"
@@ -178,6 +179,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     // the keys to it.
     keysHeldBack = std::make_unique<KeysHeldBack>(this, quickView);
     keysHeldBack->setPartnerProcess(qint64(getppid()));
+    // Given back to the main window, the keyboard goes on to the scene.
+    new KeyboardToScene(this, quickView, this);
     qmlContainer->setFocusPolicy(Qt::StrongFocus);
     qmlContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout->addWidget(qmlContainer);

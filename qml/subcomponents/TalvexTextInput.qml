@@ -133,13 +133,15 @@ FocusScope {
             root.textEdited()
         }
         // The field lost the keyboard with its window (another window or
-        // program came forward): given back with the window, it is no new
-        // visit to the field, and what is typed then goes on where the
-        // cursor was, not over a selection of the whole text.
+        // program came forward, or the keyboard went to the main window
+        // around the scene, which leaves no item of the scene with it):
+        // given back with the window, it is no new visit to the field, and
+        // what is typed then goes on where the cursor was, not over a
+        // selection of the whole text.
         property bool keyboardLeftWithWindow: false
         onActiveFocusChanged: {
             if (!activeFocus) {
-                keyboardLeftWithWindow = !(Window.window && Window.window.active)
+                keyboardLeftWithWindow = !(Window.window && Window.window.active && Window.window.activeFocusItem)
                 return
             }
             var cameBackWithWindow = keyboardLeftWithWindow

@@ -263,6 +263,29 @@ def keyboard_window():
     return None
 
 
+def keyboard_inside(window):
+    """Whether the keyboard is with a window inside the given top-level
+    window (a program's native child: the scene of a main window), not with
+    the top-level window itself."""
+    focus, revert = ctypes.c_ulong(), ctypes.c_int()
+    xlib.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
+    current = focus.value
+    if current == window:
+        return False
+    while current > 1 and current != root:
+        root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not xlib.XQueryTree(display, current, ctypes.byref(root_return), ctypes.byref(parent),
+                               ctypes.byref(children), ctypes.byref(count)):
+            return False
+        if children:
+            xlib.XFree(children)
+        if parent.value == window:
+            return True
+        current = parent.value
+    return False
+
+
 def close_window(window):
     """Asks the window's program to close it, as a window manager does."""
     event = XClientMessageEvent()
@@ -314,6 +337,35 @@ def covered_by(window, attributes):
     return above
 
 
+def open_window(title, x=40, y=40, width=300, height=200):
+    """Maps a plain window of this test's own (another program's, to the
+    programs) with that title; its id once it is viewable."""
+    window = xlib.XCreateSimpleWindow(display, root, x, y, width, height, 1, 0, 0xFFFFFF)
+    xlib.XStoreName(display, window, title.encode())
+    xlib.XMapRaised(display, window)
+    xlib.XSync(display, 0)
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        attributes = XWindowAttributes()
+        if xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
+                and attributes.map_state == IsViewable:
+            return window
+        time.sleep(0.05)
+    raise AssertionError("the test's own window %s is not shown" % title)
+
+
+def raise_window(window):
+    """Puts the window above the others, as a window manager does when the
+    operator goes to it."""
+    xlib.XRaiseWindow(display, window)
+    xlib.XSync(display, 0)
+
+
+def destroy_window(window):
+    xlib.XDestroyWindow(display, window)
+    xlib.XSync(display, 0)
+
+
 def window_title(window):
     name = ctypes.c_char_p()
     if not xlib.XFetchName(display, window, ctypes.byref(name)) or not name.value:
@@ -356,6 +408,13 @@ def _open():
     xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
                                      ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
     xlib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)]
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                         ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    xlib.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+    xlib.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 
     display = xlib.XOpenDisplay(None)
     if not display:
