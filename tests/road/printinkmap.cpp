@@ -8,6 +8,8 @@
 //                                      -1 where none was set)
 //   run <y> <first x> <last x>        (dots, from the print's origin)
 //   stroke <x0> <y0> <x1> <y1> ...    (inches)
+//   cut <power> <speed>               (the laser values of the stroke
+//                                      before it, -1 where none was set)
 // Arguments: the print file. Exit code 2 when it cannot be read.
 #include "tests/road/printfiledecoder.h"
 
@@ -49,11 +51,13 @@ int main(int argc, char **argv)
             }
         }
     }
-    for (const QPolygonF &stroke : d.strokes) {
+    for (size_t i = 0; i < d.strokes.size(); ++i) {
         std::printf("stroke");
-        for (const QPointF &p : stroke)
+        for (const QPointF &p : d.strokes[i])
             std::printf(" %.4f %.4f", p.x(), p.y());
         std::printf("\n");
+        if (i < d.pens.size())
+            std::printf("cut %g %g\n", d.pens[i].power, d.pens[i].speed);
     }
     return 0;
 }
