@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <functional>
 #include <map>
 
@@ -195,14 +197,37 @@ void turnTheWheel(QWindow *window, const QPointF &at, int delta)
         return ::testing::AssertionFailure() << "the row of job " << jobId << " cannot be turned into view: at y "
                                              << rowRect.top() << ".." << rowRect.bottom() << ", the list shows "
                                              << shown.top() << ".." << shown.bottom();
-    rowItem = RoadShared::standingStill(rowItem);
-    // Over the row's name, away from its date fields and process summaries.
-    const QPointF at = rowItem->mapToScene(QPointF(std::min(180.0, rowItem->width() / 3), 16));
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    if (!QTest::qWaitFor([&] { return list->currentItemId() == jobId; }, 5000))
-        return ::testing::AssertionFailure() << "a click on its row does not choose job " << jobId << "; chosen is "
-                                             << list->currentItemId();
-    return ::testing::AssertionSuccess();
+    // A click on a list still moving from the wheel only stops it: the
+    // operator clicks again once it stands still.
+    QString clicks;
+    for (int tries = 0; tries < 3; ++tries) {
+        (void)QTest::qWaitFor(
+            [&] { return !view->property("moving").toBool() && !view->property("flicking").toBool(); }, 5000);
+        QPointer<QQuickItem> row(RoadShared::standingStill(rowItem));
+        if (!row)
+            return ::testing::AssertionFailure() << "the row of job " << jobId << " went as it was to be clicked";
+        // Over the row's name, away from its date fields and process summaries.
+        const QPointF at = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16));
+        const double y = view->property("contentY").toDouble();
+        clicks += QStringLiteral(" at %1 (the list's top %2, moving %3, flicking %4")
+                      .arg(at.y())
+                      .arg(y)
+                      .arg(view->property("moving").toBool())
+                      .arg(view->property("flicking").toBool());
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        const bool chosen = QTest::qWaitFor([&] { return list->currentItemId() == jobId; }, 5000);
+        clicks += QStringLiteral(", then %1);").arg(view->property("contentY").toDouble());
+        if (chosen) {
+            if (tries > 0)
+                std::fprintf(stderr, "job list: job %d chosen by click %d:%s\n", jobId, tries + 1, qPrintable(clicks));
+            return ::testing::AssertionSuccess();
+        }
+        if (!row)
+            break;
+        rowItem = row;
+    }
+    return ::testing::AssertionFailure() << "a click on its row does not choose job " << jobId << "; chosen is "
+                                         << list->currentItemId() << "; clicked" << clicks.toStdString();
 }
 
 // A header button of the job list clicked once it can be.
