@@ -7,8 +7,10 @@ class QWidget;
 class QWindow;
 
 // A program's window may come forward by itself and take the keyboard: the
-// dashboard's when a job comes in, the job manager's when the dashboard asks
-// for it (a second start of the dashboard, a launcher). The operator may be
+// job manager's when the dashboard asks for it (a second start of the
+// dashboard, a launcher) or as it tells of its lost link. (The dashboard's
+// window, coming forward as a job comes in, leaves the keyboard with another
+// program's window that has it.) The operator may be
 // typing in another program at that moment: the keys that follow were meant
 // for it, and in the window's dialogs they would rename, save, send on or
 // print a job without the operator seeing it. While such a window has not

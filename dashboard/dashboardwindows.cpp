@@ -127,7 +127,6 @@ void DashboardWindows::setupQML(bool advancedMode)
     QCoreApplication::setAttribute(Qt::AA_NativeWindows);
 
     m_mainWindow = std::make_unique<MainWindowDashboard>(m_engine.get(), m_listModelPool);
-    m_keysHeldBack = std::make_unique<KeysHeldBack>(m_mainWindow.get(), m_mainWindow->view());
     // Given back to the main window, the keyboard goes on to the scene.
     new KeyboardToScene(m_mainWindow.get(), m_mainWindow->view(), m_mainWindow.get());
     m_mainWindow->show();
@@ -364,6 +363,11 @@ void DashboardWindows::offerInTray(bool windowShown)
 
 void DashboardWindows::showWindow()
 {
+    showMainWindow(true);
+}
+
+void DashboardWindows::showMainWindow(bool takeKeyboard)
+{
     QWindow *window = getQmlWindow(false);
     if (!window) {
         qCritical() << "Couldn't Find window";
@@ -372,7 +376,11 @@ void DashboardWindows::showWindow()
     if (!m_mainWindow->isVisible() || m_mainWindow->isMinimized()) {
         // Read before showing: showing it normally stores a restored state.
         const bool maximized = Config::inst().openDasboardAsMaximized();
+        // Shown without the keyboard, a window manager is told not to give
+        // it the keyboard either.
+        m_mainWindow->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
         m_mainWindow->showNormal();
+        m_mainWindow->setAttribute(Qt::WA_ShowWithoutActivating, false);
         if (maximized) {
             QPointer<MainWindowDashboard> target = m_mainWindow.get();
             QTimer::singleShot(1, this, [target] {
@@ -381,15 +389,24 @@ void DashboardWindows::showWindow()
             });
         }
     }
-    bringWindowToFront(window);
+    bringWindowToFront(window, takeKeyboard);
     offerInTray(true);
 }
 
 void DashboardWindows::showWindowForJob()
 {
-    if (m_mainWindow && m_keysHeldBack && !(m_mainWindow->isVisible() && m_mainWindow->isActiveWindow()))
-        m_keysHeldBack->holdIfKeyboardElsewhere();
-    showWindow();
+    // A job comes in while the operator may be typing in another program's
+    // window (the job manager's editor, say). Taken from there at each job,
+    // the keyboard left the editor again and again as jobs came in one after
+    // another, and the keys typed meanwhile were lost. The window comes
+    // forward over the others and the keyboard stays where it is, until the
+    // operator goes to the window; with the keyboard in no other program's
+    // window, the window takes it.
+    const bool keyboardElsewhere = m_mainWindow && !(m_mainWindow->isVisible() && m_mainWindow->isActiveWindow())
+                                   && KeysHeldBack::keyboardWithAnotherProgram(m_mainWindow.get());
+    if (keyboardElsewhere)
+        qInfo() << "A job came in while another program had the keyboard: the window comes forward without it";
+    showMainWindow(!keyboardElsewhere);
 }
 
 void DashboardWindows::hideWindow()
@@ -400,8 +417,6 @@ void DashboardWindows::hideWindow()
         return;
     }
     m_mainWindow->hide();
-    if (m_keysHeldBack)
-        m_keysHeldBack->release();
     offerInTray(false);
     if (auto *app = qobject_cast<QTalvexApplication *>(QCoreApplication::instance()))
         app->mainWindowDeactivated();
@@ -458,7 +473,7 @@ void DashboardWindows::showTroubleshootingWindow()
         QMetaObject::invokeMethod(dialog, "open", Qt::QueuedConnection, Q_ARG(QVariant, QVariant()));
 }
 
-void DashboardWindows::bringWindowToFront(QWindow *window)
+void DashboardWindows::bringWindowToFront(QWindow *window, bool takeKeyboard)
 {
     if (!window)
         return;
@@ -471,11 +486,11 @@ void DashboardWindows::bringWindowToFront(QWindow *window)
     // again: that would take the focus from the scene and, with it, the
     // pointer from a drag the operator has under way in it.
     window->raise();
-    if (!window->isActive())
+    if (takeKeyboard && !window->isActive())
         window->requestActivate();
     // A message the operator has not answered yet stays above the window it
     // blocks (a click on the window would go nowhere).
-    MessageDialog::raiseOpenMessages();
+    MessageDialog::raiseOpenMessages(takeKeyboard);
 }
 
 void DashboardWindows::showReceivingJobMessage(QString jobName)
@@ -539,7 +554,6 @@ void DashboardWindows::deconstruct()
     m_printQueueComponent = nullptr;
     delete m_programSettingsComponent;
     m_programSettingsComponent = nullptr;
-    m_keysHeldBack.reset();
     m_mainWindow.reset();
     m_trayIcon.reset();
     m_trayMenu.reset();

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class KeysHeldBack;
 class MainWindowDashboard;
 class QAction;
 class QMenu;
@@ -93,7 +92,8 @@ public slots:
     void hide();
     void showWindow();
     // The window shown because a job came in: it comes forward by itself,
-    // and keys meant for another program wait until the operator goes to it.
+    // over the other windows, but leaves the keyboard with another
+    // program's window that has it (the operator types there).
     void showWindowForJob();
     void hideWindow();
     void showPrintQueueWindow();
@@ -101,7 +101,7 @@ public slots:
     void showProgramSettingsWindow();
     void hideProgramSettingsWindow();
     void showTroubleshootingWindow();
-    void bringWindowToFront(QWindow *window);
+    void bringWindowToFront(QWindow *window, bool takeKeyboard = true);
     void showReceivingJobMessage(QString jobName);
     // The troubleshooting page's database box: the job database file goes
     // into the package while it is checked.
@@ -126,6 +126,7 @@ private:
     // The tray entry "Hide" while the main window is shown, "Show" while not.
     void offerInTray(bool windowShown);
     void showSecondary(QObject *object, QWindow *window);
+    void showMainWindow(bool takeKeyboard);
     void hideSecondary(QObject *object, QWindow *window);
 
     std::unique_ptr<QQmlEngine> m_engine;
@@ -133,7 +134,6 @@ private:
     std::shared_ptr<QmlTranslator> m_translator;
     std::shared_ptr<QThreadPool> m_listModelPool;
     std::unique_ptr<MainWindowDashboard> m_mainWindow;
-    std::unique_ptr<KeysHeldBack> m_keysHeldBack;
     QQmlComponent *m_printQueueComponent = nullptr;
     QObject *m_printQueueObject = nullptr;
     QQmlComponent *m_programSettingsComponent = nullptr;

@@ -264,7 +264,7 @@ QList<MessageDialogPrivate *> shownMessageWindows()
 
 } // namespace
 
-void MessageDialog::raiseOpenMessages()
+void MessageDialog::raiseOpenMessages(bool activate)
 {
     const QList<MessageDialogPrivate *> shown = shownMessageWindows();
     for (MessageDialogPrivate *dialog : shown)
@@ -274,8 +274,9 @@ void MessageDialog::raiseOpenMessages()
     QWidget *asking = QApplication::activeModalWidget();
     if (asking && asking->isVisible()) {
         asking->raise();
-        asking->activateWindow();
-    } else if (!shown.isEmpty()) {
+        if (activate)
+            asking->activateWindow();
+    } else if (!shown.isEmpty() && activate) {
         shown.last()->activateWindow();
     }
 }

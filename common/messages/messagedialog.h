@@ -109,8 +109,9 @@ public:
     // Puts the message windows that are open above every other window of
     // the program, the last opened one active: a program that brings its own
     // window to the front calls it after, so that an open message is never
-    // left behind the window it blocks.
-    static void raiseOpenMessages();
+    // left behind the window it blocks. Without `activate` they are raised
+    // only, and the keyboard stays where it is.
+    static void raiseOpenMessages(bool activate = true);
     // The message windows on show now, of every kind (a program about to
     // end lets the operator read them first).
     static int messagesShown();

@@ -42,6 +42,7 @@
 // the end request was declined.
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/keysheldback.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
@@ -201,11 +202,11 @@ int main(int argc, char **argv)
         if (!QTest::qWaitFor([&] { return display->property("currentPage").toInt() == page; }, 5000))
             endWith(3, "the page is not shown");
     }
-    // Another program's window (the dashboard's new-job window, as jobs come
-    // in) may come in front and take the keyboard: the operator then goes
-    // back to the job manager's window and the drawing before the next key.
-    // Under load the two programs' windows can take the keyboard from each
-    // other for some seconds as the jobs come in: tried for up to 30 s.
+    // Another program's window may have the keyboard as this one comes up
+    // (the dashboard's, which took it with a job while no other window had
+    // it): the operator then goes to the job manager's window and the
+    // drawing before the next key. Once there, a job coming in leaves the
+    // keyboard with it. Tried for up to 30 s.
     constexpr int kKeyTries = 15;
     const auto backToTheDrawing = [&] {
         KeysInWindow::backTo(window->view());
@@ -220,8 +221,23 @@ int main(int argc, char **argv)
         QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
         (void)QTest::qWaitFor(selected, 2000);
     }
-    if (!selected())
+    // What the keys met, for a case that fails.
+    const auto tellWhatTheKeysMet = [&](double left, double was) {
+        const QQuickItem *focus = window->view()->activeFocusItem();
+        std::fprintf(stderr,
+                     "save kill child: window active %d, focus window ours %d, drawing has the keyboard %d (it is "
+                     "with %s \"%s\"), X keyboard with another program %d, selected %d, editable %d, selection left %.6f "
+                     "(was %.6f)\n",
+                     int(window->view()->isActive()), int(QGuiApplication::focusWindow() == window->view()),
+                     int(display->hasActiveFocus()), focus ? focus->metaObject()->className() : "nothing",
+                     focus ? qPrintable(focus->objectName()) : "",
+                     int(KeysHeldBack::keyboardWithAnotherProgram(window)), int(selected()),
+                     int(info->property("canInteractWithArtwork").toBool()), left, was);
+    };
+    if (!selected()) {
+        tellWhatTheKeysMet(0, 0);
         endWith(4, "Ctrl+A selected nothing");
+    }
     const QRectF before = info->property("selectionRectInInches").toRectF();
     const auto moved = [&] { return info->property("selectionRectInInches").toRectF().left() > before.left(); };
     for (int tries = 0; tries < kKeyTries && !moved(); ++tries) {
@@ -232,16 +248,7 @@ int main(int argc, char **argv)
         (void)QTest::qWaitFor(moved, 2000);
     }
     if (!moved()) {
-        // What the keys met, for a case that fails so.
-        const QQuickItem *focus = window->view()->activeFocusItem();
-        const QRectF now = info->property("selectionRectInInches").toRectF();
-        std::fprintf(stderr,
-                     "save kill child: window active %d, focus window ours %d, drawing has the keyboard %d (it is "
-                     "with %s \"%s\"), selected %d, editable %d, selection left %.6f (was %.6f)\n",
-                     int(window->view()->isActive()), int(QGuiApplication::focusWindow() == window->view()),
-                     int(display->hasActiveFocus()), focus ? focus->metaObject()->className() : "nothing",
-                     focus ? qPrintable(focus->objectName()) : "", int(selected()),
-                     int(info->property("canInteractWithArtwork").toBool()), now.left(), before.left());
+        tellWhatTheKeysMet(info->property("selectionRectInInches").toRectF().left(), before.left());
         endWith(4, "the arrow key did not move the drawing");
     }
     QQuickItem *name = findItem(dialog, QStringLiteral("nameField"));

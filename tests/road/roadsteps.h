@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,11 @@ QStringList listedNames(QmlJobModel *list);
 QQuickItem *rowItemOf(QmlJobModel *list, int jobId);
 // The job's row of the list view clicked, as the operator chooses a job.
 ::testing::AssertionResult clickTheRowOf(JobManagerOperator &op, QmlJobModel *list, int jobId);
+// A turn of the mouse wheel over a point of the window (a notch up for a
+// positive delta), stamped as a mouse's events are: a list reads its flick
+// from the time between turns, and refuses turns that come with no time
+// passed since the last (a wheel event without a time has time 0).
+void turnTheWheel(QWindow *window, const QPointF &at, int delta);
 // A header button of the job list clicked once it can be.
 ::testing::AssertionResult clickListButton(JobManagerOperator &op, const char *name);
 // The group of that name of the shown folder opened by a click on its bar.

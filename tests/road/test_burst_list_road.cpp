@@ -48,7 +48,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
-#include <QWheelEvent>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -259,10 +258,7 @@ int aListedTemporaryJob(JobManagerOperator &op, QmlJobModel *list, const std::se
             if (firstWanted < 0)
                 return false;
             const QPointF over(shown.left() + 4, shown.center().y());
-            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
-                              QPoint(0, firstWanted < firstShown ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(op.window->view(), &wheel);
+            turnTheWheel(op.window->view(), over, firstWanted < firstShown ? 120 : -120);
             QTest::qWait(100);
             return false;
         },

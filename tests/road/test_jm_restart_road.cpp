@@ -63,15 +63,19 @@ std::map<QString, std::vector<std::string>> takenByName(LpdMachine &machine)
 TEST(JobManagerRestartRoad, AJobManagerKilledOrEndedAtQuickPrintWhileJobsComeInLeavesEachJobSavedOrAsBeforeAndPrintsItWhole)
 {
     ASSERT_TRUE(theShopIsOpen());
-    LpdMachine machine("127.0.0.238", {LpdMachine::Answer::TakeSlowly});
+    // The slow machine's address; TALVEX_JM_RESTART_ADDRESS moves it, so
+    // that two runs go side by side.
+    const QString address = qEnvironmentVariable("TALVEX_JM_RESTART_ADDRESS", QStringLiteral("127.0.0.238"));
+    LpdMachine machine(address.toLatin1().constData(), {LpdMachine::Answer::TakeSlowly});
     if (!machine.listening())
-        GTEST_SKIP() << "cannot listen on 127.0.0.238 at the LPD port 515 (it takes the right to bind privileged ports)";
+        GTEST_SKIP() << "cannot listen on " << address.toStdString()
+                     << " at the LPD port 515 (it takes the right to bind privileged ports)";
     DrawnJob drawn;
     int library = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("jm-restart-library.ps"),
                                                    QStringLiteral("jm restart library"), drawn, &library));
     ASSERT_GT(library, 0);
-    const int slow = directMachine(QStringLiteral("Restarted laser"), QStringLiteral("127.0.0.238"));
+    const int slow = directMachine(QStringLiteral("Restarted laser"), address);
     ASSERT_GT(slow, 0);
     ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
 

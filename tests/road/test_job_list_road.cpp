@@ -27,11 +27,14 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <map>
@@ -79,6 +82,32 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
     return found ? RoadShared::standingStill(found) : nullptr;
 }
 
+// The items under a point of the window, the topmost of each level down.
+static QString itemsAt(QQuickWindow *window, const QPointF &at)
+{
+    QString chain;
+    for (QQuickItem *item = window->contentItem(); item;) {
+        QQuickItem *child = item->childAt(item->mapFromScene(at).x(), item->mapFromScene(at).y());
+        if (!child)
+            break;
+        chain += QStringLiteral(" %1%2").arg(QLatin1String(child->metaObject()->className()),
+                                            child->objectName().isEmpty() ? QString()
+                                                                          : QLatin1Char('"') + child->objectName() + QLatin1Char('"'));
+        item = child;
+    }
+    return chain;
+}
+
+void turnTheWheel(QWindow *window, const QPointF &at, int delta)
+{
+    // On the clock of the test's mouse events, after them.
+    QTest::lastMouseTimestamp += 50;
+    QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(0, 0), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
+    QCoreApplication::sendEvent(window, &wheel);
+}
+
 // The job's row of the list view clicked, as the operator chooses a job.
 // A row the view has built beyond its shown part (rows kept ready above and
 // below it are visible items too) is first turned into view with the wheel,
@@ -91,6 +120,10 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
     QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
     QQuickItem *rowItem = nullptr;
     QRectF shown, rowRect;
+    // How the view went as it was turned, for a case that fails.
+    int wheels = 0, pulledBack = 0;
+    QPointF wheelAt;
+    double lowestY = 1e9, highestY = -1e9;
     const bool inView = view && QTest::qWaitFor(
         [&] {
             shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()))
@@ -119,11 +152,16 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
                 return !view->property("moving").toBool();
             const bool up = rowItem ? rowRect.top() < shown.top() : row < shownRow;
             const QPointF over(shown.left() + 4, shown.center().y());
-            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
-                              QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(op.window->view(), &wheel);
+            wheelAt = over;
+            const double y = view->property("contentY").toDouble();
+            turnTheWheel(op.window->view(), over, up ? 120 : -120);
+            ++wheels;
             (void)QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, 2000);
+            const double after = view->property("contentY").toDouble();
+            if (up ? after > y + 1 : after < y - 1)
+                ++pulledBack;
+            lowestY = std::min(lowestY, after);
+            highestY = std::max(highestY, after);
             return false;
         },
         20000);
@@ -141,20 +179,55 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
         return ::testing::AssertionFailure() << "the list view shows no row of job " << jobId << " (row "
                                              << listedRow(list, jobId) << "; the view's count "
                                              << (view ? view->property("count").toInt() : -1) << ", rows built:"
-                                             << built.toStdString() << "; the list holds" << held.toStdString() << ")";
+                                             << built.toStdString() << "; the list holds" << held.toStdString()
+                                             << "; " << wheels << " turns of the wheel, " << pulledBack
+                                             << " of them moved it back, its top between " << lowestY << " and "
+                                             << highestY << ", now at " << (view ? view->property("contentY").toDouble() : -1)
+                                             << " of " << (view ? view->property("contentHeight").toDouble() : -1)
+                                             << ", the view's current row "
+                                             << (view ? view->property("currentIndex").toInt() : -2) << ", height "
+                                             << (view ? view->height() : -1) << ", origin "
+                                             << (view ? view->property("originY").toDouble() : -1) << ", at its end "
+                                             << (view ? view->property("atYEnd").toBool() : false) << ", interactive "
+                                             << (view ? view->property("interactive").toBool() : false)
+                                             << "; under the wheel:" << itemsAt(op.window->view(), wheelAt).toStdString()
+                                             << ")";
     }
     if (!inView)
         return ::testing::AssertionFailure() << "the row of job " << jobId << " cannot be turned into view: at y "
                                              << rowRect.top() << ".." << rowRect.bottom() << ", the list shows "
                                              << shown.top() << ".." << shown.bottom();
-    rowItem = RoadShared::standingStill(rowItem);
-    // Over the row's name, away from its date fields and process summaries.
-    const QPointF at = rowItem->mapToScene(QPointF(std::min(180.0, rowItem->width() / 3), 16));
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    if (!QTest::qWaitFor([&] { return list->currentItemId() == jobId; }, 5000))
-        return ::testing::AssertionFailure() << "a click on its row does not choose job " << jobId << "; chosen is "
-                                             << list->currentItemId();
-    return ::testing::AssertionSuccess();
+    // A click on a list still moving from the wheel only stops it: the
+    // operator clicks again once it stands still.
+    QString clicks;
+    for (int tries = 0; tries < 3; ++tries) {
+        (void)QTest::qWaitFor(
+            [&] { return !view->property("moving").toBool() && !view->property("flicking").toBool(); }, 5000);
+        QPointer<QQuickItem> row(RoadShared::standingStill(rowItem));
+        if (!row)
+            return ::testing::AssertionFailure() << "the row of job " << jobId << " went as it was to be clicked";
+        // Over the row's name, away from its date fields and process summaries.
+        const QPointF at = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16));
+        const double y = view->property("contentY").toDouble();
+        clicks += QStringLiteral(" at %1 (the list's top %2, moving %3, flicking %4")
+                      .arg(at.y())
+                      .arg(y)
+                      .arg(view->property("moving").toBool())
+                      .arg(view->property("flicking").toBool());
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        const bool chosen = QTest::qWaitFor([&] { return list->currentItemId() == jobId; }, 5000);
+        clicks += QStringLiteral(", then %1);").arg(view->property("contentY").toDouble());
+        if (chosen) {
+            if (tries > 0)
+                std::fprintf(stderr, "job list: job %d chosen by click %d:%s\n", jobId, tries + 1, qPrintable(clicks));
+            return ::testing::AssertionSuccess();
+        }
+        if (!row)
+            break;
+        rowItem = row;
+    }
+    return ::testing::AssertionFailure() << "a click on its row does not choose job " << jobId << "; chosen is "
+                                         << list->currentItemId() << "; clicked" << clicks.toStdString();
 }
 
 // A header button of the job list clicked once it can be.

@@ -57,6 +57,9 @@ ZPixmap = 2
 ClientMessage = 33
 
 display = root = None
+# The focus value PointerRoot: no window holds the keyboard (keys go to the
+# window under the pointer).
+POINTER_ROOT = 1
 
 
 def top_level_windows():
