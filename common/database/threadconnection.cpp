@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -29,6 +30,15 @@
 
 namespace {
 std::mutex registryMutex;
+// Whether the calling thread holds registryMutex (see busyWait).
+thread_local bool registryHeldHere = false;
+
+// registryMutex held by the calling thread for the scope.
+struct RegistryHold {
+    RegistryHold() : lock(registryMutex) { registryHeldHere = true; }
+    ~RegistryHold() { registryHeldHere = false; }
+    std::lock_guard<std::mutex> lock;
+};
 // Clones whose base connection was closed while their thread still runs:
 // only that thread may close them, which it does at its next use (or when
 // it ends). Guarded by registryMutex.
@@ -61,7 +71,7 @@ public:
         // Under the query lock: a table may be looking at this thread's
         // statements (to drop those of ended threads) while they close.
         std::lock_guard<DatabaseQueryMutex> statements(databaseQueryMutex());
-        std::lock_guard<std::mutex> lock(registryMutex);
+        const RegistryHold registry;
         for (const QString &name : std::as_const(names)) {
             staleClones.remove(name);
             if (!QSqlDatabase::contains(name))
@@ -111,7 +121,17 @@ int busyWait(void *, int count)
     if (remaining <= 0)
         return 0;
     const int delay = std::min(count < steps ? delays[count] : delays[steps - 1], remaining);
-    databaseQueryMutex().sleepLetGo(delay);
+    // Under the registry lock (a clone opened or settled for this thread)
+    // the query lock is kept through the sleep: the registry is always
+    // taken after the query lock, and a thread that took the query lock
+    // meanwhile would wait for the registry while this one waited for the
+    // query lock, both for good (a clone's first read, met by another
+    // connection's copy of its log into the file). Kept, the wait ends
+    // with the other connection's work or at the time-out.
+    if (registryHeldHere)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    else
+        databaseQueryMutex().sleepLetGo(delay);
     return 1;
 }
 
@@ -677,7 +697,7 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
     const QString name = base.connectionName() + cloneSeparator()
                          + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
     ThreadClones &clones = clonesOfThisThread();
-    std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryHold registry;
     if (QSqlDatabase::contains(name) && staleClones.remove(name)) {
         // Its base was closed (and perhaps opened again on another file)
         // since: this thread, which owns it, lets it go and clones afresh.
@@ -737,7 +757,7 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
 
 void ThreadConnection::removeClones(const QString &baseName)
 {
-    std::lock_guard<std::mutex> lock(registryMutex);
+    const RegistryHold registry;
     const QString prefix = baseName + cloneSeparator();
     const QString own = prefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
     for (const QString &name : QSqlDatabase::connectionNames()) {
