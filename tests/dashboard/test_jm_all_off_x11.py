@@ -29,6 +29,7 @@ from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from programprocesses import DashboardWithJobManager  # noqa: E402
+import editorprints  # noqa: E402
 import xdisplay  # noqa: E402
 
 ADDRESS = "127.0.160.1"
@@ -43,14 +44,7 @@ def choose_the_machine():
     the cameras off, the job manager's editor kept open after a save and a
     print, and a set of job settings with its one process off the
     machine's default."""
-    folder = os.path.dirname(programs.job_database_path())
-    for name in ("TalvexJobManagement.db3", "TalvexJobManagementConfig.db3"):
-        connection = sqlite3.connect(os.path.join(folder, name), timeout=30)
-        connection.execute("INSERT INTO Configuration(SortID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Configuration)")
-        connection.execute("UPDATE Configuration SET MachineID = 1, CameraSystemDisabled = 1, AutoCloseAfterSaveJM = 0, "
-                           "AutoCloseAfterPrintJM = 0")
-        connection.commit()
-        connection.close()
+    editorprints.keep_editor_open(programs)
     connection = sqlite3.connect(programs.job_database_path(), timeout=30)
     connection.execute("INSERT INTO MaterialFolders(Name, ForJobSettings, MachineID) VALUES ('Presets', 1, '')")
     folder_id = connection.execute("SELECT last_insert_rowid()").fetchone()[0]
@@ -64,15 +58,12 @@ def choose_the_machine():
 
 programs = DashboardWithJobManager(sys.argv[1], "jm-all-off", "talvex-jmalloff-",
                                    machines=[("Bench laser", 14, ADDRESS)], before_start=choose_the_machine,
-                                   explain=lambda: "windows: %s" % [
-                                       t for _, t, a in xdisplay.top_level_windows()
-                                       if a.map_state == xdisplay.IsViewable])
+                                   explain=xdisplay.viewable_windows)
 wait_for = programs.wait_for
 from xdisplay import click  # noqa: E402
 from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
 from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
 from editorprints import JM_QUICK_PRINT, EditorView, Listener  # noqa: E402
-import editorprints  # noqa: E402
 
 INK_MAP = os.path.join(sys.argv[1], "tests", "talvex_print_ink_map")
 PICTURE = (1.0, 1.0, 2.0, 1.0)

@@ -30,6 +30,7 @@ from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from programprocesses import DashboardWithJobManager  # noqa: E402
+import editorprints  # noqa: E402
 import xdisplay  # noqa: E402
 
 ADDRESS = "127.0.154.1"
@@ -39,27 +40,17 @@ def choose_the_machine():
     """The bench laser made the configured machine of both programs, with
     the cameras off, and the job manager's editor kept open after a save and
     a print, as the program settings let the operator choose."""
-    folder = os.path.dirname(programs.job_database_path())
-    for name in ("TalvexJobManagement.db3", "TalvexJobManagementConfig.db3"):
-        connection = sqlite3.connect(os.path.join(folder, name), timeout=30)
-        connection.execute("INSERT INTO Configuration(SortID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Configuration)")
-        connection.execute("UPDATE Configuration SET MachineID = 1, CameraSystemDisabled = 1, AutoCloseAfterSaveJM = 0, "
-                           "AutoCloseAfterPrintJM = 0")
-        connection.commit()
-        connection.close()
+    editorprints.keep_editor_open(programs)
 
 
 programs = DashboardWithJobManager(sys.argv[1], "jm-edits-pages", "talvex-jmeditspages-",
                                    machines=[("Bench laser", 14, ADDRESS)], before_start=choose_the_machine,
-                                   explain=lambda: "windows: %s" % [
-                                       t for _, t, a in xdisplay.top_level_windows()
-                                       if a.map_state == xdisplay.IsViewable])
+                                   explain=xdisplay.viewable_windows)
 wait_for = programs.wait_for
 from xdisplay import click, drag, grab, key  # noqa: E402
 from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
 from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
 from editorprints import JM_QUICK_PRINT, EditorView, Listener, choose, grip_of  # noqa: E402
-import editorprints  # noqa: E402
 
 INK_MAP = os.path.join(sys.argv[1], "tests", "talvex_print_ink_map")
 TITLE = "Two pages"

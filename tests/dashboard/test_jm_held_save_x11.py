@@ -35,9 +35,7 @@ import xdisplay  # noqa: E402
 programs = DashboardWithJobManager(sys.argv[1], "jm-held-save", "talvex-jmheldsave-", auto_answer=False,
                                    machines=[("Bench laser", 14, "127.0.136.1")],
                                    artefacts=os.environ.get("TALVEX_ARTEFACTS"),
-                                   explain=lambda: "windows: %s" % [
-                                       t for _, t, a in xdisplay.top_level_windows()
-                                       if a.map_state == xdisplay.IsViewable])
+                                   explain=xdisplay.viewable_windows)
 artefacts = programs.artefacts
 wait_for = programs.wait_for
 from xdisplay import click, double_click, drawn, give_keyboard, key, keyboard_window  # noqa: E402

@@ -54,9 +54,7 @@ other_window = None
 programs = DashboardWithJobManager(sys.argv[1], "jm-link-lost", "talvex-jmlinklost-", auto_answer=False,
                                    machines=[("Bench laser", 14, "127.0.0.31")], before_start=type_elsewhere,
                                    jm_asked_later=True,
-                                   explain=lambda: "windows: %s" % [
-                                       t for _, t, a in xdisplay.top_level_windows()
-                                       if a.map_state == xdisplay.IsViewable])
+                                   explain=xdisplay.viewable_windows)
 artefacts = programs.artefacts
 wait_for = programs.wait_for
 dashboard_log = programs.dashboard_log

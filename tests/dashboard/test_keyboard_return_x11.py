@@ -30,9 +30,7 @@ import xdisplay  # noqa: E402
 
 programs = DashboardWithJobManager(sys.argv[1], "keyboard-return", "talvex-kbdreturn-", auto_answer=False,
                                    machines=[("Bench laser", 14, "127.0.151.1")],
-                                   explain=lambda: "windows: %s" % [
-                                       t for _, t, a in xdisplay.top_level_windows()
-                                       if a.map_state == xdisplay.IsViewable])
+                                   explain=xdisplay.viewable_windows)
 artefacts = programs.artefacts
 wait_for = programs.wait_for
 from xdisplay import click, close_window, destroy_window, double_click, drawn, give_keyboard, key  # noqa: E402

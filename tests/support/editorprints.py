@@ -37,6 +37,22 @@ JM_WIDTH = (78, 438)
 JM_ANGLE = (78, 512)
 
 
+def keep_editor_open(programs):
+    """Makes the bench laser (machine 1) the configured machine of both
+    programs, with the cameras off and the job manager's editor kept open
+    after a save and a print, as the program settings let the operator
+    choose (the dashboard writes the configuration's first row; here the
+    test does)."""
+    folder = os.path.dirname(programs.job_database_path())
+    for name in ("TalvexJobManagement.db3", "TalvexJobManagementConfig.db3"):
+        connection = sqlite3.connect(os.path.join(folder, name), timeout=30)
+        connection.execute("INSERT INTO Configuration(SortID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Configuration)")
+        connection.execute("UPDATE Configuration SET MachineID = 1, CameraSystemDisabled = 1, AutoCloseAfterSaveJM = 0, "
+                           "AutoCloseAfterPrintJM = 0")
+        connection.commit()
+        connection.close()
+
+
 class Listener:
     """The machine: takes each connection at its address and port whole."""
 

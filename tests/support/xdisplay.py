@@ -85,6 +85,13 @@ def top_level_windows():
     return found
 
 
+def viewable_windows():
+    """What a failed wait tells of the screen: the titles of the top-level
+    windows on show."""
+    return "windows: %s" % [title for _, title, attributes in top_level_windows()
+                            if attributes.map_state == IsViewable]
+
+
 def shown_window(title_start):
     """The viewable top-level window whose title starts so, or None."""
     for window, title, attributes in top_level_windows():
