@@ -550,7 +550,7 @@ TEST_F(FloodIntake, JobsGetThroughWhileConnectionsThatNameAJobAndStallKeepComing
     keepGoing.start(100);
     const QList<Sent> sent = printBurst(all, 9, 3, QStringLiteral("Named flood"));
     ASSERT_FALSE(HasFatalFailure());
-    while (!(slowStart.poll() && allEnded(sent)) && since.elapsed() < 90000)
+    while (!(slowStart.poll() && allEnded(sent)) && since.elapsed() < 150000)
         QTest::qWait(100);
     keepGoing.stop();
     std::cout << "the jobs ended " << since.elapsed() / 1000 << " s after they were printed; " << flood.opened()
@@ -561,7 +561,9 @@ TEST_F(FloodIntake, JobsGetThroughWhileConnectionsThatNameAJobAndStallKeepComing
         turnedAway += jobLogText(job.job).count(QLatin1String("did not take the job"));
     std::cout << turnedAway << " deliveries of lp turned away" << std::endl;
     EXPECT_TRUE(allEnded(sent)) << "the flood kept the jobs out";
-    EXPECT_LT(since.elapsed(), 60000) << "the jobs were turned away again and again";
+    // Beside a whole test run, with the flood's clients taken in waves,
+    // they took 65 s once: the bound is for jobs kept out, not for speed.
+    EXPECT_LT(since.elapsed(), 120000) << "the jobs were turned away again and again";
     EXPECT_EQ(slowStart.exitCode(), kBackendOk)
         << "the job slow to start lost its slot, or was kept out:\n" << slowStart.err().toStdString();
     for (const Sent &job : sent) {
